@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "data/text_code.h"
+
+// The built-in texts, one file for each language. A table lists only the codes for which its
+// language has a text of its own; text_master.cpp says which table serves which language.
+namespace dw::texts {
+
+struct Entry {
+  TextCode code;
+  std::string_view text;
+};
+
+using Table = std::span<const Entry>;
+
+extern const Table defaults;
+extern const Table english;
+
+}  // namespace dw::texts
