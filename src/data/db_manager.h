@@ -15,6 +15,8 @@ class StageTable;
 // the default record, so no caller has to handle a missing one.
 class DBManager : public Manager<DBManager> {
  public:
+  static constexpr std::string_view exportFileName = "newStageDB.csv";
+
   // `source` is the parsed stage text. It is shared, never changed.
   explicit DBManager(std::shared_ptr<const StageTable> source);
 
@@ -32,9 +34,10 @@ class DBManager : public Manager<DBManager> {
   // For the authors of stages; the game itself calls none of these.
   void SetTestMissionInfo(int actNum, const StageInfo& info);
   void InputNewDBData(int index, int actNum, const StageInfo& info);
-  // Exports all records to newStageDB.csv in the folder and reloads. False if it can't be written.
+  // Exports all records to a file in the folder and reloads. False if it can't be written.
   bool SaveDBText(const std::filesystem::path& dataFolder);
-  // Logs the first contradiction among the lines of the older, 136-column layout.
+  // Logs the first contradiction among the lines of the older, 136-column layout. True if
+  // there is none.
   static bool CheckDBData(std::string_view text);
 
  private:

@@ -80,6 +80,8 @@ struct StageInfo {
   static constexpr int everySector = 222222222;
   static constexpr int noWalls = 1000000;
   static constexpr int plainReaper = 222222;
+  static constexpr int minBallCount = 35;
+  static constexpr int maxBallCount = 59;
 
   using SectorMasks = std::array<int, Index(SectorKind::End)>;
   static constexpr SectorMasks OpenSectors() {
