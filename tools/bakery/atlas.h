@@ -1,0 +1,28 @@
+#pragma once
+
+#include "bakery/picture.h"
+
+namespace dw::bakery {
+
+// The pictures of one folder, packed into pages.
+struct Atlas {
+  struct Page {
+    int width = 0, height = 0;
+  };
+  struct Place {
+    int page = 0, x = 0, y = 0;  // Of the picture's top left pixel.
+  };
+
+  Atlas(std::string name, std::vector<Picture> pictures);
+
+  // Relative to the asset folder.
+  std::string PageFile(size_t page) const;
+  void WritePages(const Path& assetFolder) const;
+
+  std::string name;
+  std::vector<Picture> pictures;
+  std::vector<Place> places;  // One for each picture.
+  std::vector<Page> pages;
+};
+
+}  // namespace dw::bakery

@@ -1,0 +1,62 @@
+// Turns the SVG sheets into atlas pages and the code that names their pictures. cmake/Art.cmake
+// runs its three steps.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "bakery/contact_sheet.h"
+#include "bakery/registry.h"
+
+namespace dw::bakery {
+namespace {
+
+constexpr const char* usage =
+    "usage: bakery declare HEADER_FOLDER SHEET...\n"
+    "       bakery render SHEET PICTURES CONTACT_SHEET SHARED_SVG...\n"
+    "       bakery pack ATLAS ASSET_FOLDER SOURCE_FILE PICTURES...";
+
+void RenderSheet(const Path& sheet, const Path& picturesFile, const Path& contactSheet,
+                 const std::vector<Path>& sharedFiles) {
+  const auto pictures = Render(Sheet(sheet), sharedFiles, LoadPictures(picturesFile));
+  const bool isNew = SavePictures(pictures, picturesFile);
+  if (isNew || !exists(contactSheet)) WriteContactSheet(pictures, contactSheet);
+}
+
+void Pack(const std::string& name, const Path& assetFolder, const Path& sourceFile,
+          const std::vector<Path>& picturesFiles) {
+  std::vector<Picture> pictures;
+  for (const Path& file : picturesFiles) {
+    std::ranges::move(LoadPictures(file), std::back_inserter(pictures));
+  }
+  const Atlas atlas(name, std::move(pictures));
+  atlas.WritePages(assetFolder);
+  WriteDefinitions(atlas, sourceFile);
+}
+
+void Run(const std::vector<Path>& words) {
+  const auto from = [&](int first) { return std::vector(words.begin() + first, words.end()); };
+  if (words.size() >= 2 && words[0] == "declare") {
+    WriteDeclarations(from(2), words[1]);
+  } else if (words.size() >= 4 && words[0] == "render") {
+    RenderSheet(words[1], words[2], words[3], from(4));
+  } else if (words.size() >= 4 && words[0] == "pack") {
+    Pack(words[1], words[2], words[3], from(4));
+  } else {
+    throw std::runtime_error(usage);
+  }
+}
+
+}  // namespace
+}  // namespace dw::bakery
+
+int main(int argc, char** argv) {
+  try {
+    dw::bakery::Run({argv + 1, argv + argc});
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}
