@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "data/data_master.h"
+#include "platform/geometry.h"
+
+namespace dw {
+
+class Ball;
+class Node;
+
+// The short-lived pictures over the well. Each kind has a pool, to which it returns by itself;
+// when a pool is empty, play goes on without the picture.
+class BoardEffects {
+ public:
+  explicit BoardEffects(Node& parent);
+  ~BoardEffects();
+
+  // The burst of a colour ball; other types show nothing.
+  void ShowSparkEffect(Vec2 pos, BallType type);
+  void ShowRockHitEffect(const Ball& ball);
+  void ShowSeedHitEffect(const Ball& ball);
+  void ShowBossHitEffect(const Ball& ball);
+  void ShowBossHitBombEffect(const Ball& ball);
+  // A blast in the shape of its size. The small one also marks the use of an item.
+  void ShowBombEffect(Vec2 pos, BombType size);
+  // The flash of a bomb that the player fired.
+  void ShowBombDestroy(Vec2 pos);
+
+  // Ends every effect that still shows.
+  void ClearAll();
+  int ShowingCount() const;
+
+ private:
+  struct Pools;
+  std::unique_ptr<Pools> pools;
+};
+
+}  // namespace dw

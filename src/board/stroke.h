@@ -1,0 +1,53 @@
+#pragma once
+
+#include "board/board_state.h"
+
+namespace dw {
+
+class Well;
+
+// Reads the finger once per physics step: grows, unwinds and releases the stroke, or hands the
+// touch to the bombs or to the selected item.
+class Stroke {
+ public:
+  explicit Stroke(Well& well) : well(well) {}
+
+  void Init() { findMatchDelay = regroupSteps; }
+  void CheckTouchInput();
+  // Ends the stroke without resolving it.
+  void UnMarkAll();
+
+  // Whether `next` may follow the last ball of `stroke`, were it near enough.
+  static bool MayFollow(const BallList& stroke, const Ball& next);
+
+ private:
+  // Physics steps between two refreshes of the glowing group under a resting finger.
+  static constexpr int regroupSteps = 20;
+
+  // These three answer false for a refused touch, which ends the step's handling.
+  bool Touch(Ball& ball);
+  bool Begin(Ball& ball);
+  bool Extend(Ball& ball);
+  void Append(Ball& ball);
+  void StepBack(const Ball& touched);
+  void Hold();
+  void Release();
+
+  void MarkBall(Ball& ball);
+  void FocusBall(Ball& ball);
+  void UnMarkBall(Ball& ball);
+  void UnFocusBall(Ball& ball);
+  void ShowLinkGauge(int count);
+  void HideAllUnCheckedGlowBall();
+  void DisableCheckCol(BallType keptColor);
+  void EnableCheckCol();
+
+  void RefreshPreviews();
+  void CheckAllAttackBoss();
+  void CheckAllAttackRock();
+
+  Well& well;
+  int findMatchDelay = regroupSteps;
+};
+
+}  // namespace dw
