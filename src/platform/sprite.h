@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/geometry.h"
+
+namespace dw {
+
+struct Bitmap;
+
+// A page of pictures: either baked into a file, or made in memory while the game runs.
+// Its address is its identity.
+struct Texture {
+  const char* file = nullptr;  // Relative to the asset folder.
+  const Bitmap* bitmap = nullptr;
+};
+
+// A part of a texture, from 0 to 1; v0 is the top edge.
+struct UvRect {
+  float u0 = 0;
+  float v0 = 0;
+  float u1 = 1;
+  float v1 = 1;
+};
+
+struct Insets {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+
+  constexpr bool operator==(const Insets&) const = default;
+};
+
+// One picture of an atlas. Its pivot is its centre, and its address is its identity.
+struct Sprite {
+  const Texture* texture = nullptr;
+  UvRect uv;
+  Vec2 size;     // Native size in canvas units.
+  Insets slice;  // The borders that keep their size when the picture is stretched.
+};
+
+}  // namespace dw
