@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "data/stage_info.h"
+#include "platform/sequence.h"
+
+namespace dw {
+
+class Ball;
+class Well;
+
+// Creates saucers, time bombs, blocks, the boss and reapers, and keeps the queues of those still
+// to enter. A type index t stands for colour t % 5 of group t / 5. A creator answers null when the
+// pool is empty.
+class SpecialPieces {
+ public:
+  explicit SpecialPieces(Well& well) : well(well) {}
+
+  // Fill the queues, their counts and the hit points from the step's record; saucers first.
+  void QueueUFOs();
+  void QueueTimeBombs();
+
+  Ball* CreateUFOBall(int typeIndex);
+  Ball* CreateUFOCoverBall(int typeIndex);
+  // Each of these four leaves it to the caller to place the piece.
+  Ball* CreateTBombBall(int typeIndex, int timeCount);
+  Ball* CreateRockBall(int hp);
+  Ball* CreateSnowBall();
+  Ball* CreateReaperBall(const PerColor<bool>& isMarked, int reaperLockCount, int reaperTypeNum);
+  Ball* CreateBossBall();
+
+  // Each brings in the next piece of its queue.
+  Sequence PlayCreateUFOBall(float delayTime);
+  Sequence PlayCreateUFOBallCover(float delayTime);
+  Sequence PlayCreateLeftTBombBall();
+
+  // Type indexes still to enter, the next one first.
+  std::vector<int> ufoEntry, ufoCoverEntry, timeBombEntry;
+  int leftUFOCountAll = 0;
+  int leftUFOCoverCountAll = 0;
+  int leftTimeBombCountAll = 0;
+
+  // By group.
+  std::array<int, 2> ufoHpMaxs{}, ufoCoverHpMaxs{};
+  std::array<int, 3> bombCountDown{};
+
+ private:
+  Ball* CreateSaucer(int typeIndex, const std::array<int, 2>& hpMaxs);
+  Ball* ListBlock(Ball* block);
+
+  Well& well;
+};
+
+}  // namespace dw
