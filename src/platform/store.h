@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <functional>
 #include <map>
 #include <optional>
@@ -13,6 +14,16 @@ using StoredValue = std::variant<int, std::string>;
 using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 // An empty value deletes its key.
 using StoreChanges = std::map<std::string, std::optional<StoredValue>, std::less<>>;
+
+// The name of a setting, with the value that it has until it is first written.
+template <class T>
+struct StoreKey {
+  std::string_view name;
+  T fallback;
+};
+using IntKey = StoreKey<int>;
+using FloatKey = StoreKey<float>;
+using TextKey = StoreKey<std::string_view>;
 
 // Where the settings store is kept between runs.
 class Storage {
@@ -38,6 +49,16 @@ class Store {
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
   void DeleteKey(std::string_view key);
+
+  int GetInt(IntKey key) const { return GetInt(key.name, key.fallback); }
+  std::string GetString(TextKey key) const { return GetString(key.name, key.fallback); }
+  void SetInt(IntKey key, int value) { SetInt(key.name, value); }
+  void SetString(TextKey key, std::string_view value) { SetString(key.name, value); }
+  // A float is kept as the integer with the same bits.
+  float GetFloat(FloatKey key) const {
+    return std::bit_cast<float>(GetInt(key.name, std::bit_cast<int>(key.fallback)));
+  }
+  void SetFloat(FloatKey key, float value) { SetInt(key.name, std::bit_cast<int>(value)); }
 
   // Asks for the waiting writes to be kept at the end of this frame.
   void Save() { isSaveAsked = true; }
