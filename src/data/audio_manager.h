@@ -1,11 +1,10 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "data/object_pool.h"
 #include "platform/manager.h"
-#include "platform/sound.h"
+#include "platform/sound_source.h"
 
 namespace dw {
 
@@ -14,7 +13,7 @@ namespace dw {
 // volume 0, so music that is switched on again carries on from where it has got to.
 class AudioManager : public Manager<AudioManager> {
  public:
-  AudioManager();
+  explicit AudioManager(Node& parent);
 
   // Reads both switches from the store.
   void Init();
@@ -107,13 +106,13 @@ class AudioManager : public Manager<AudioManager> {
   static constexpr float shortHold = 1;
   static constexpr float longHold = 3;
 
+  void OnStart() override { Init(); }
   void PlayLoop(std::string_view clip);
   void PlayJingle(std::string_view clip);
   void PlayOverMusic(std::string_view clip);
   void PlaySEOnce(std::string_view clip, float hold = shortHold);
   // With every player of the pool busy, the effect is not heard.
   void PlayPooled(ObjectPool<SoundSource>& pool, std::string_view clip, float hold);
-  Sequence ReturnAfter(ObjectPool<SoundSource>& pool, SoundSource& player, float hold);
 
   SoundSource& bgmSource;
   SoundSource& warningSource;

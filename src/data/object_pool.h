@@ -16,8 +16,10 @@ class ObjectPool : public Node {
  public:
   // Each copy is constructed from `args`; pass a reference as std::ref.
   template <class... Args>
-  explicit ObjectPool(int count, Args... args)
-      : unmadeCount(count), makeCopy([this, args...]() -> T& { return Add<T>(args...); }) {}
+  ObjectPool(Node& parent, int count, Args... args)
+      : Node(parent),
+        unmadeCount(count),
+        makeCopy([this, args...]() -> T& { return Add<T>(args...); }) {}
 
   // The object that came back last, shown; null when all are in use.
   T* Pop() {

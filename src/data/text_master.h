@@ -16,7 +16,8 @@ class TextMaster : public Manager<TextMaster> {
   using TextCode = dw::TextCode;
 
   // `textAsset` holds the coupon codes, one a line.
-  explicit TextMaster(std::string textAsset = {}) : textAsset(std::move(textAsset)) {}
+  explicit TextMaster(Node& parent, std::string textAsset = {})
+      : Manager(parent), textAsset(std::move(textAsset)) {}
 
   // The language's own text, or else the code's default text. Empty for an unknown code.
   static std::string GetText(TextCode code, LanguageType lang);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/sequence.h"
+
+namespace dw {
+
+class GameMaster;
+
+// A ranked game has no win: it runs until its limit is used up, offers one continue, and measures
+// its score, longest chain or best combo against the player's record.
+class RankedGame {
+ public:
+  explicit RankedGame(GameMaster& game) : game(game) {}
+
+  // Draws the mode's target and the record to beat.
+  void ResetRankScoreCountUI();
+  void FinishRankGame();
+  Sequence PlayRankGameResultEffect();
+
+  void OnClickedShowMyRankButton();
+
+ private:
+  Sequence PlayFinishRankGame();
+  int Value() const;
+  int Record() const;
+
+  GameMaster& game;
+};
+
+}  // namespace dw
