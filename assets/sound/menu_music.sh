@@ -1,0 +1,2 @@
+score village_waltz.abc
+loop mainMusic 60 -11
