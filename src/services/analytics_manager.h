@@ -12,7 +12,7 @@ class AnalyticsManager : public Manager<AnalyticsManager> {
  public:
   using AnalyticsType = dw::AnalyticsType;
 
-  explicit AnalyticsManager(Analytics& analytics) : analytics(analytics) {}
+  AnalyticsManager(Node& parent, Analytics& analytics) : Manager(parent), analytics(analytics) {}
 
   // For Collect_CompleteSet, `stageNum` is the index of the set.
   void SendAnalyticsEvent(AnalyticsType type, int stageNum = 0);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "profile/view_parts.h"
+
+namespace dw {
+
+// Says that a cloud save or load has failed.
+class ErrorPopup {
+ public:
+  struct View {
+    Popup& popup;
+    Image& imageErrorText;
+    Button& closeButton;
+  };
+
+  explicit ErrorPopup(PlayerInfoManager& profile);
+
+  void ShowErrorPopup();
+  void HideErrorPopup();
+  bool IsActivedErrorPopup() const;
+
+  const View view;
+
+ private:
+  PlayerInfoManager& profile;
+};
+
+}  // namespace dw

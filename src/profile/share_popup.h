@@ -1,0 +1,28 @@
+#pragma once
+
+#include "profile/view_parts.h"
+
+namespace dw {
+
+// Asks the player to pass the game's trailer on.
+class SharePopup {
+ public:
+  struct View {
+    Popup& popup;
+    Label& textShareDesc;
+    Button& okButton;
+  };
+
+  explicit SharePopup(PlayerInfoManager& profile);
+
+  void ShowSharePopup();
+  void HideSharePopup();
+  bool IsActivedSharePopup() const;
+
+  const View view;
+
+ private:
+  PlayerInfoManager& profile;
+};
+
+}  // namespace dw
