@@ -71,16 +71,18 @@ class Body : public Collider {
   friend class Physics;
 
   void OnShownChanged() override;
+  void Configure();
   void PushChanges();
   void PullPose();
   void Interpolate(float share);
 
   std::unique_ptr<RigidBody> rigid;
   BodySettings settings;
+  std::optional<BodySettings> configured;  // What the solver was last told.
   Pose pose;
   Pose previousPose;
-  bool isConfigured = false;
   bool isSimulated = false;
+  bool isInSolver = false;
 };
 
 // An area that reports, after each step while its node is shown, the colliders of some layers that
@@ -97,6 +99,7 @@ class Trigger : public Attachment {
   std::function<void(Collider&)> onExit;
 
  private:
+  friend class Collider;
   friend class Physics;
 
   void OnShownChanged() override { Forget(); }
@@ -128,11 +131,12 @@ class Physics {
   friend class Collider;
   friend class Trigger;
 
+  std::vector<Collider*> OverlapShape(const Shape& shape, LayerMask mask) const;
   void DeliverContacts();
 
   std::unique_ptr<Dynamics> dynamics;
   std::vector<Collider*> colliders;
-  std::vector<Body*> bodies;
+  std::vector<Body*> bodies;  // Those that are simulated.
   std::vector<Trigger*> triggers;
 };
 

@@ -24,6 +24,8 @@ class Scene {
  private:
   friend class Node;
 
+  std::uint32_t* TakeGeneration();
+
   // One counter for each node that handles can watch, and the counters free for the next nodes.
   std::deque<std::uint32_t> generations;
   std::vector<std::uint32_t*> freeGenerations;

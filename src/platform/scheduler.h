@@ -31,7 +31,9 @@ class Scheduler {
 
   // Resumes every sequence whose wait is over.
   void ResumeDue();
-  void Clear();
+  // Frees the frames of the sequences that have ended. No sequence may be running.
+  void Sweep();
+  void Clear() { entries.clear(); }
 
  private:
   struct Entry {

@@ -1,0 +1,130 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+
+namespace dw {
+namespace {
+
+// After a stall the game goes on where it was, rather than racing to catch up.
+constexpr float maxFrameSeconds = 0.1f;
+
+}  // namespace
+
+float SceneLoad::Progress() const {
+  return textures.empty() ? 1
+                          : static_cast<float>(loadedCount) / static_cast<float>(textures.size());
+}
+
+Engine::Engine(Devices devices)
+    : devices(std::move(devices)),
+      store(this->devices.storage),
+      screen(this->devices.display.Size()),
+      scene(std::make_unique<Scene>(*this)) {}
+
+Engine::~Engine() {
+  store.Save();
+  store.Commit();
+}
+
+SceneLoad& Engine::LoadScene(SceneBuilder build, std::vector<const Texture*> textures) {
+  return load.emplace(std::move(build), std::move(textures));
+}
+
+void Engine::Frame(float realSeconds) {
+  FollowDisplaySize();
+  ContinueLoading();
+  AdvanceTime(realSeconds);
+
+  HandleInput();
+  StepPhysics();
+  scene->frameHandlers.Run(scene->time.delta);
+  scene->scheduler.ResumeDue();
+  scene->animations.Run(scene->time.delta);
+  scene->RemoveDestroyed();
+  store.Commit();
+  if (devices.display.IsVisible()) devices.display.Present(Paint());
+}
+
+const DrawList& Engine::Paint() {
+  scene->physics.Interpolate(static_cast<float>(unsteppedSeconds) / Dynamics::stepSeconds);
+  const auto paint = [this] {
+    painter.Begin(screen);
+    painter.Paint(scene->world);
+    painter.Paint(scene->canvas);
+  };
+  const int glyphGeneration = devices.typesetter.Generation();
+  paint();
+  // If the glyph pages filled up on the way, the labels painted before that are void.
+  if (devices.typesetter.Generation() != glyphGeneration) paint();
+  return painter.End();
+}
+
+void Engine::FollowDisplaySize() {
+  const PixelSize pixels = devices.display.Size();
+  if (pixels == screen.Pixels()) return;
+  screen = Screen(pixels);
+  for (const auto& handler : scene->onResized) handler();
+}
+
+void Engine::ContinueLoading() {
+  if (!load) return;
+  if (load->loadedCount < load->textures.size()) {
+    devices.display.Preload(*load->textures[load->loadedCount++]);
+  } else if (load->allowActivation) {
+    const SceneBuilder build = std::move(load->build);
+    load.reset();
+    // The old scene goes first, so that its managers are gone before the new ones come.
+    scene.reset();
+    scene = std::make_unique<Scene>(*this);
+    build(*scene);
+    scene->Start();
+  }
+}
+
+void Engine::AdvanceTime(float realSeconds) {
+  SceneTime& time = scene->time;
+  time.delta = std::min(realSeconds, maxFrameSeconds);
+  time.game += time.delta;
+  time.real += realSeconds;
+  ++time.frame;
+}
+
+void Engine::HandleInput() {
+  for (const InputEvent& event : events) Handle(event);
+  events.clear();
+}
+
+void Engine::Handle(const InputEvent& event) {
+  const Vec2 point = screen.CanvasToPixels().Inverse()(event.pixel);
+  TouchRouter& touches = scene->touches;
+  switch (event.kind) {
+    case InputEvent::Kind::TouchDown:
+      finger.Press(Screen::CanvasToWorld(point));
+      return touches.Press(point);
+    case InputEvent::Kind::TouchMove:
+      finger.Move(Screen::CanvasToWorld(point));
+      return touches.Move(point);
+    case InputEvent::Kind::TouchUp: finger.Lift(); return touches.Lift(point);
+    case InputEvent::Kind::Wheel: return touches.Wheel(point, event.wheel);
+    case InputEvent::Kind::Text: return touches.Type(event.text);
+    case InputEvent::Kind::Backspace: return touches.Backspace();
+    case InputEvent::Kind::BackKey:
+      if (scene->onBackKey) scene->onBackKey();
+      return;
+    case InputEvent::Kind::FocusLost:
+      finger.Lift();
+      touches.Cancel();
+      return store.Save();
+  }
+}
+
+void Engine::StepPhysics() {
+  unsteppedSeconds += scene->time.delta;
+  for (; unsteppedSeconds >= Dynamics::stepSeconds; unsteppedSeconds -= Dynamics::stepSeconds) {
+    finger.Step();
+    scene->physicsHandlers.Run(Dynamics::stepSeconds);
+    scene->physics.Step();
+  }
+}
+
+}  // namespace dw
