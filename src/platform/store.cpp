@@ -20,6 +20,11 @@ int Store::GetInt(std::string_view key, int fallback) const {
   return value ? *value : fallback;
 }
 
+float Store::GetFloat(std::string_view key, float fallback) const {
+  const auto* value = Find<float>(values, key);
+  return value ? *value : fallback;
+}
+
 std::string Store::GetString(std::string_view key, std::string_view fallback) const {
   const auto* value = Find<std::string>(values, key);
   return value ? *value : std::string(fallback);

@@ -10,7 +10,7 @@
 
 namespace dw {
 
-using StoredValue = std::variant<int, std::string>;
+using StoredValue = std::variant<int, float, std::string>;
 using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 // An empty value deletes its key.
 using StoreChanges = std::map<std::string, std::optional<StoredValue>, std::less<>>;
@@ -41,18 +41,22 @@ class Store {
  public:
   explicit Store(Storage& storage);
 
-  // A key that is missing, or holds the other kind of value, gives the fallback.
+  // A key that is missing, or holds another kind of value, gives the fallback.
   int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   bool HasKey(std::string_view key) const { return values.contains(key); }
 
   void SetInt(std::string_view key, int value) { Set(key, value); }
+  void SetFloat(std::string_view key, float value) { Set(key, value); }
   void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
   void DeleteKey(std::string_view key);
 
   int GetInt(IntKey key) const { return GetInt(key.name, key.fallback); }
+  float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(TextKey key) const { return GetString(key.name, key.fallback); }
   void SetInt(IntKey key, int value) { SetInt(key.name, value); }
+  void SetFloat(std::string_view key, float value) { Set(key, value); }
   void SetString(TextKey key, std::string_view value) { SetString(key.name, value); }
   // A float is kept as the integer with the same bits.
   float GetFloat(FloatKey key) const {
