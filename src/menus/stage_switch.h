@@ -1,0 +1,36 @@
+#pragma once
+
+#include "menus/menu_parts.h"
+#include "platform/sequence.h"
+
+namespace dw {
+
+// The way from the menus into a stage and back. Both live in one scene: behind a fade to black,
+// one is hidden and the other shown.
+class StageSwitch {
+ public:
+  StageSwitch(MenuManager& menus, Node& objMainGame, Node& objMainGameUI)
+      : menus(menus), objMainGame(objMainGame), objMainGameUI(objMainGameUI) {}
+
+  // Starts the profile's stage.
+  void StageStart();
+  // The same, without holding off touches and the back key meanwhile.
+  void ChangeGameMode();
+  // Leaves the stage for the map.
+  void OnClickStageEndButton();
+  void LoadEndGameAd();
+
+  // The switch itself, at once.
+  void ShowStageObjects(bool isOn);
+
+ private:
+  Sequence PlayChangeGameMode();
+  Sequence PlayStageEndChange();
+  static Sequence PlayLoadEndGameAd();
+
+  MenuManager& menus;
+  Node& objMainGame;
+  Node& objMainGameUI;
+};
+
+}  // namespace dw
