@@ -24,7 +24,7 @@ class AudioManager : public Manager<AudioManager> {
   void ChangeSEVolume();
   // Set a volume, 0 or 1, for this run only.
   void SetMusicVolume(int value);
-  void SetSEVolume(int value) { volumeSE = value; }
+  void SetSEVolume(int value);
 
   // Each of these first stops the music and the warning.
   void PlayMainGameBgm() { PlayLoop("menuMusic"); }
@@ -106,7 +106,6 @@ class AudioManager : public Manager<AudioManager> {
   static constexpr float shortHold = 1;
   static constexpr float longHold = 3;
 
-  void OnStart() override { Init(); }
   void PlayLoop(std::string_view clip);
   void PlayJingle(std::string_view clip);
   void PlayOverMusic(std::string_view clip);
