@@ -28,6 +28,8 @@ class Markers {
   void SetUFOHpTarget(Ball& ball);
   void ChangeUFOHpUI(const Ball& ufoBall);  // draws its hit points
   void ChangeUFOHpUI(const Ball& ufoBall, int hp);
+  // Puts the piece's marker on it and draws the number.
+  void ShowNumber(Ball& ball, int number);
   void ResetUFOHpUI(int index);
 
   void SetJailBallTarget(Ball& ball, const PerColor<bool>& isMarked);
@@ -39,11 +41,12 @@ class Markers {
   void ChangeBossHpUI(int hp);
   void ResetBossHpUI();
 
+  // Frees whatever still rides on a piece that is going back to the pool.
+  void Release(const Ball& ball);
   // Frees every marker of all three kinds.
   void ResetAll();
 
  private:
-  Node& objectsParent;
   std::array<NumberMarker*, hpMarkerCount> hpMarkers;
   std::array<LockMarker*, lockMarkerCount> lockMarkers;
   NumberMarker& bossMarker;

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "data/data_master.h"
-#include "platform/handle.h"
-#include "platform/sequence.h"
+#include "platform/node.h"
 
 namespace dw {
 
@@ -27,6 +26,9 @@ class Obstacles {
   void BreakOpenWall(Ball& ball);
   // Takes a hit point from a block that has one; a key box gives a key instead.
   void CrackRock(Ball& ball);
+  // Breaks a block without hit points. Ice gives back its ball; any other block is killed and
+  // counted, and the answer is true: the caller has to remove it.
+  bool Shatter(Ball& ball);
   // Lowers the goal that this broken block counts toward.
   void CountBrokenRock(const Ball& ball);
   // Takes the box off a covered saucer or jail and gives the piece its number.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/sequence.h"
 #include "spawning/sectors.h"
 
@@ -16,6 +18,8 @@ class Opening {
   Sequence CreateBalls();
 
  private:
+  void TopUp(const std::vector<BallType>& colors);
+
   Well& well;
   Sectors sectors;
 };

@@ -42,8 +42,6 @@ class Spawner {
   void KillBall(Ball& ball);
   void DestroyBall(Ball& ball);
   void RebornBall(Ball& ball);
-  // RebornBall while the well refills itself, else DestroyBall.
-  void RemoveBall(Ball& ball);
 
   template <class T>
   void Shuffle(std::vector<T>& list) {
@@ -56,6 +54,7 @@ class Spawner {
   int Draw(int count);
   void SetBallCreatePos(Ball& ball);
   void Launch(Ball& ball, BallType ballType);
+  Ball* List(Ball* ball);
 
   Well& well;
   PerColor<int> ballTypePerList{};  // cumulative weights

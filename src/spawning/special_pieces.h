@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "data/stage_info.h"
@@ -31,9 +32,11 @@ class SpecialPieces {
   Ball* CreateReaperBall(const PerColor<bool>& isMarked, int reaperLockCount, int reaperTypeNum);
   Ball* CreateBossBall();
 
-  // Each brings in the next piece of its queue.
-  Sequence PlayCreateUFOBall(float delayTime);
-  Sequence PlayCreateUFOBallCover(float delayTime);
+  // A random piece to put a gift bomb on, if possible not a bomb. Null in an empty well.
+  Ball* PickBombSite();
+
+  // Each brings in the next piece of its queue; the covered saucers come before the plain ones.
+  Sequence PlayCreateNextUFO();
   Sequence PlayCreateLeftTBombBall();
 
   // Type indexes still to enter, the next one first.
@@ -48,9 +51,12 @@ class SpecialPieces {
 
  private:
   Ball* CreateSaucer(int typeIndex, const std::array<int, 2>& hpMaxs);
-  Ball* ListBlock(Ball* block);
+  void Enqueue(std::vector<int>& queue, std::span<const int> counts, int firstType);
 
   Well& well;
 };
+
+// Removes the first entry of a queue that has one.
+int TakeFront(std::vector<int>& queue);
 
 }  // namespace dw

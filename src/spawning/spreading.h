@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/handle.h"
-#include "platform/sequence.h"
+#include "platform/node.h"
 
 namespace dw {
 
