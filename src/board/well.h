@@ -17,6 +17,13 @@
 #include "board/well_scene.h"
 #include "data/object_pool.h"
 #include "data/stage_info.h"
+#include "spawning/fixtures.h"
+#include "spawning/markers.h"
+#include "spawning/obstacles.h"
+#include "spawning/opening.h"
+#include "spawning/spawner.h"
+#include "spawning/special_pieces.h"
+#include "spawning/spreading.h"
 
 namespace dw {
 
@@ -73,6 +80,14 @@ class Well {
   Hint hint{*this};
   Drops drops{*this};
   Cleanup cleanup{*this};
+
+  Markers markers{objectsParent};
+  Spawner spawner{*this};
+  SpecialPieces specials{*this};
+  Fixtures fixtures{*this};
+  Obstacles obstacles{*this};
+  Spreading spreading{*this};
+  Opening opening{*this};
 
  private:
   Node& owner;

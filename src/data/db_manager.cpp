@@ -15,8 +15,8 @@ constexpr int blankStage = 9999;
 
 }  // namespace
 
-DBManager::DBManager(std::shared_ptr<const StageTable> source)
-    : source(std::move(source)), table(std::make_shared<StageTable>()) {
+DBManager::DBManager(Node& parent, std::shared_ptr<const StageTable> source)
+    : Manager(parent), source(std::move(source)), table(std::make_shared<StageTable>()) {
   InitAdv();
 }
 

@@ -18,7 +18,7 @@ class DBManager : public Manager<DBManager> {
   static constexpr std::string_view exportFileName = "newStageDB.csv";
 
   // `source` is the parsed stage text. It is shared, never changed.
-  explicit DBManager(std::shared_ptr<const StageTable> source);
+  DBManager(Node& parent, std::shared_ptr<const StageTable> source);
 
   StageInfo GetStageInfo(int stage, int missionStep) const;
   static StageInfo CreateDefaultStageInfo() { return {}; }

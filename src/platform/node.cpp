@@ -1,5 +1,7 @@
 #include "platform/node.h"
 
+#include <algorithm>
+
 #include "platform/scene.h"
 
 namespace dw {
@@ -37,6 +39,15 @@ void Node::Destroy() {
   SetActive(false);
   BeginNewLife();
   scene.doomed.emplace_back(this);
+}
+
+void Node::SetParent(Node& newParent) {
+  if (parent == &newParent) return;
+  const auto self = std::ranges::find(parent->children, this, &std::unique_ptr<Node>::get);
+  newParent.children.push_back(std::move(*self));
+  parent->children.erase(self);
+  parent = &newParent;
+  RefreshShown();
 }
 
 void Node::SetActive(bool isOn) {

@@ -70,6 +70,8 @@ class Node {
   void Destroy();
 
   Node* Parent() const { return parent; }
+  // Becomes the last child of another node in the same space; its own position stays as it is.
+  void SetParent(Node& newParent);
   const std::vector<std::unique_ptr<Node>>& Children() const { return children; }
 
   // Hiding a node stops the sequences, and pauses the attachments, of all that it hides.

@@ -20,8 +20,9 @@ class Marker : public Node {
 // A number of up to two digits on a plate.
 class NumberMarker : public Marker {
  public:
-  // In world units, from the centre of the piece.
+  // Lengths are in world units, from the centre of the piece.
   struct Layout {
+    const Sprite& plate;
     float y;
     float digitX;  // How far each of two digits stands from the middle.
   };
@@ -43,7 +44,6 @@ class LockMarker : public Marker {
  public:
   explicit LockMarker(Node& home);
 
-  void SetLocks(const PerColor<bool>& isMarked);
   Image& Lock(BallType color) const { return *locks[Index(color)]; }
 
  private:

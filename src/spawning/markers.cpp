@@ -4,12 +4,15 @@
 
 #include "board/ball.h"
 #include "spawning/marker_views.h"
+#include "sprites/markers.h"
 
 namespace dw {
 namespace {
 
-constexpr NumberMarker::Layout pieceLayout{.y = -0.175f, .digitX = 0.08f};
-constexpr NumberMarker::Layout bossLayout{.y = -0.25f, .digitX = 0.1f};
+constexpr NumberMarker::Layout pieceLayout{
+    .plate = ResourceManager::hpPlateSprite, .y = -0.175f, .digitX = 0.08f};
+constexpr NumberMarker::Layout bossLayout{
+    .plate = ResourceManager::bossHpPlateSprite, .y = -0.25f, .digitX = 0.1f};
 
 // Dark enough to read on the cream plate.
 constexpr Color red = Color::Hex(0xD81E2C);
@@ -72,7 +75,9 @@ void Markers::SetJailBallTarget(Ball& ball, const PerColor<bool>& isMarked) {
   LockMarker* marker = At(lockMarkers, ball.jailIndex);
   if (!marker) return;
   marker->Ride(ball);
-  marker->SetLocks(isMarked);
+  for (int color = 0; color < DataMaster::colorCount; ++color) {
+    marker->Lock(static_cast<BallType>(color)).SetActive(isMarked[color]);
+  }
 }
 
 bool Markers::IsLockShown(int index, BallType color) const {

@@ -45,7 +45,8 @@ Sequence Opening::CreateBalls() {
 
 void Opening::TopUp(const std::vector<BallType>& colors) {
   const int last = static_cast<int>(colors.size()) - 1;
-  for (auto i = static_cast<int>(well.board.ballList.size()); i < well.spawner.totalBallCount; ++i) {
+  for (auto i = static_cast<int>(well.board.ballList.size()); i < well.spawner.totalBallCount;
+       ++i) {
     well.spawner.AddTypeBall(colors[std::min(i, last)]);
   }
 }
