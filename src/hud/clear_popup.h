@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+
+#include "data/data_master.h"
+#include "hud/stage_popup.h"
+#include "platform/particles.h"
+
+namespace dw {
+
+// The result of a won stage: new stars pop in and fly to the star box, the score counts up, and
+// then the gold and the buttons appear.
+class ClearPopup : public StagePopup {
+ public:
+  // A star on the popup, and the star and the coin that leave it when it is newly won.
+  struct StarView {
+    Image& image;
+    Tween& stamp;
+    Particles& sparks;
+    Image& flyingStar;
+    Tween& starFlight;
+    Image& coin;
+    Tween& coinFlight;
+  };
+
+  explicit ClearPopup(Node& parent);
+
+  // `preStarNum` stars were held before this play, and are there from the start.
+  void ShowStageClearUI(int score, int getCoin, int starNum, int preStarNum);
+  void SetActiveGameClearFrame(bool isOn) { SetActive(isOn); }
+  void HideStageClearUI();
+  void DrawClearScore(int value) { gameClearScore.SetNumber(value); }
+  // The gold bonus has been paid.
+  void OnClickedClearGoldButton() { objClearGoldBonusButton.SetActive(false); }
+  // Points a new player at the star box, and takes the next tap to open it.
+  void SetActiveStarRewardTutoFrame(bool isOn);
+
+  Node& glory;
+  Image& objImageClear;
+  Image& card;
+  Label& textScore;
+  Label& gameClearScore;
+  Counter& coinCounter;
+  Particles& aniGetCoinEffect;
+  Node& objClearFrameButtons;
+  GoldBonusButton& objClearGoldBonusButton;
+  FaceButton& nextButton;
+  FaceButton& closeButton;
+  std::array<StarView, DataMaster::maxStarCount> stars;
+  PushButton& objStarRewardTutoFrame;
+
+ private:
+  StarView AddStar(int index);
+  void ResetGetFeverCoinEffect();
+  void Reveal();
+  Sequence PlayClearStars(int starCount, int preStarCount, bool hasCoin);
+  Sequence PlayGetFeverCoinEffect(StarView& star);
+
+  Tween& tweenScaleImageClear;
+  Tween& tweenScaleFeverCoinText;
+  Tween& tweenScaleButtons;
+};
+
+}  // namespace dw
