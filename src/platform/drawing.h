@@ -21,6 +21,7 @@ struct Bitmap {
   PixelSize size;
   std::vector<std::uint8_t> pixels;
   int revision = 0;  // Raised at every change, so that a display knows to upload it again.
+  std::vector<int> rowRevisions;  // If kept: for each row, the revision that last changed it.
 };
 
 enum class Blend { Alpha, Add };

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <pango/pangocairo.h>
+
+#include <array>
+#include <map>
+
+#include "platform/drawing.h"
+
+namespace dw {
+
+// Keeps every glyph in use on one texture, so that all text can be drawn in one batch. When that
+// page is full the cache starts again on a second one; the full page stays as it is meanwhile,
+// for the sake of the frame that is being painted.
+class GlyphCache {
+ public:
+  static constexpr float fontSize = 64;  // Of every font that is handed in.
+
+  struct Key {
+    PangoFont* font;
+    PangoGlyph glyph;
+    int size;          // Pixels to the em.
+    int strokeHalves;  // Half pixels by which the shape is fattened.
+
+    auto operator<=>(const Key&) const = default;
+  };
+  struct Glyph {
+    const Texture* texture = nullptr;  // None for a blank.
+    Rect rect;                         // In ems from the pen, y up.
+    UvRect uv;
+  };
+
+  GlyphCache();
+  GlyphCache(const GlyphCache&) = delete;
+  ~GlyphCache() { Forget(); }
+
+  Glyph Get(const Key& key);
+  int Generation() const { return generation; }
+
+ private:
+  struct Spot {
+    int x, y;
+  };
+
+  Glyph Rasterise(const Key& key);
+  Spot Reserve(PixelSize size);
+  void Stamp(cairo_surface_t* mask, Spot spot);
+  void Forget();
+
+  std::array<Bitmap, 2> pages;
+  std::array<Texture, 2> textures;
+  std::map<Key, Glyph> glyphs;  // Each key holds a reference to its font.
+  int generation = 0;
+  Spot cursor{};  // Glyphs are set in rows, left to right.
+  int rowHeight = 0;
+};
+
+}  // namespace dw
