@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bit>
 #include <functional>
 #include <map>
 #include <optional>
@@ -53,16 +52,11 @@ class Store {
   void DeleteKey(std::string_view key);
 
   int GetInt(IntKey key) const { return GetInt(key.name, key.fallback); }
-  float GetFloat(std::string_view key, float fallback = 0) const;
+  float GetFloat(FloatKey key) const { return GetFloat(key.name, key.fallback); }
   std::string GetString(TextKey key) const { return GetString(key.name, key.fallback); }
   void SetInt(IntKey key, int value) { SetInt(key.name, value); }
-  void SetFloat(std::string_view key, float value) { Set(key, value); }
+  void SetFloat(FloatKey key, float value) { SetFloat(key.name, value); }
   void SetString(TextKey key, std::string_view value) { SetString(key.name, value); }
-  // A float is kept as the integer with the same bits.
-  float GetFloat(FloatKey key) const {
-    return std::bit_cast<float>(GetInt(key.name, std::bit_cast<int>(key.fallback)));
-  }
-  void SetFloat(FloatKey key, float value) { SetInt(key.name, std::bit_cast<int>(value)); }
 
   // Asks for the waiting writes to be kept at the end of this frame.
   void Save() { isSaveAsked = true; }

@@ -45,12 +45,16 @@ class Statement {
   }
 
   StoredValue Value(int column) {
-    if (sqlite3_column_type(statement, column) != SQLITE_INTEGER) return Text(column);
-    return sqlite3_column_int(statement, column);
+    switch (sqlite3_column_type(statement, column)) {
+      case SQLITE_INTEGER: return sqlite3_column_int(statement, column);
+      case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
+      default: return Text(column);
+    }
   }
 
  private:
   int Bind(int index, int number) { return sqlite3_bind_int(statement, index, number); }
+  int Bind(int index, float number) { return sqlite3_bind_double(statement, index, number); }
   int Bind(int index, const std::string& text) {
     return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), nullptr);
   }
@@ -87,7 +91,7 @@ Database Database::OpenForWriting(const std::string& file) {
   // With a write-ahead log a save is whole even after a power cut, without waiting for the disk.
   database.Execute(
       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-      "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID");
+      "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
   return database;
 }
 
