@@ -67,7 +67,16 @@ add_custom_command(
   COMMENT "Declaring the sprites"
   VERBATIM)
 
-add_custom_target(art ALL DEPENDS ${bakedFolder}/declared ${firstPages})
+set(iconSheet ${PROJECT_SOURCE_DIR}/assets/desktop/icon.svg)
+set(icon ${CMAKE_BINARY_DIR}/assets/icon.png)
+add_custom_command(
+  OUTPUT ${icon}
+  COMMAND bakery icon ${iconSheet} ${icon} ${sharedArt}
+  DEPENDS bakery ${iconSheet} ${sharedArt}
+  COMMENT "Rendering the icon"
+  VERBATIM)
+
+add_custom_target(art ALL DEPENDS ${bakedFolder}/declared ${firstPages} ${icon})
 
 add_library(sprites STATIC ${atlasSources} ${PROJECT_SOURCE_DIR}/src/platform/sprite.h)
 set_target_properties(sprites PROPERTIES LINKER_LANGUAGE CXX)

@@ -37,15 +37,6 @@ void FillPage(Atlas& atlas, std::vector<stbrp_rect>& waiting) {
   std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed; });
 }
 
-uint32_t Unpremultiplied(uint32_t pixel) {
-  const uint32_t alpha = pixel >> 24;
-  if (alpha == 0 || alpha == 255) return pixel;
-  const auto channel = [&](int shift) {
-    return std::min(255u, ((pixel >> shift & 255) * 255 + alpha / 2) / alpha) << shift;
-  };
-  return alpha << 24 | channel(16) | channel(8) | channel(0);
-}
-
 // A clear pixel takes the colour of its most solid neighbour, or filtering would darken edges.
 uint32_t StraightPixel(const Picture& picture, int x, int y) {
   const auto at = [&](int column, int row) {

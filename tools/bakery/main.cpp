@@ -1,5 +1,5 @@
 // Turns the SVG sheets into atlas pages and the code that names their pictures. cmake/Art.cmake
-// runs its three steps.
+// runs its steps.
 
 #include <fmt/core.h>
 
@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "bakery/contact_sheet.h"
+#include "bakery/png.h"
 #include "bakery/registry.h"
 
 namespace dw::bakery {
@@ -15,7 +16,8 @@ namespace {
 constexpr const char* usage =
     "usage: bakery declare HEADER_FOLDER SHEET...\n"
     "       bakery render SHEET PICTURES CONTACT_SHEET SHARED_SVG...\n"
-    "       bakery pack ATLAS ASSET_FOLDER SOURCE_FILE PICTURES...";
+    "       bakery pack ATLAS ASSET_FOLDER SOURCE_FILE PICTURES...\n"
+    "       bakery icon SHEET PNG SHARED_SVG...";
 
 void RenderSheet(const Path& sheet, const Path& picturesFile, const Path& contactSheet,
                  const std::vector<Path>& sharedFiles) {
@@ -35,6 +37,12 @@ void Pack(const std::string& name, const Path& assetFolder, const Path& sourceFi
   WriteDefinitions(atlas, sourceFile);
 }
 
+void RenderIcon(const Path& sheet, const Path& file, const std::vector<Path>& sharedFiles) {
+  Picture icon = Render(Sheet(sheet), sharedFiles, {}).at(0);
+  std::ranges::transform(icon.pixels, icon.pixels.begin(), Unpremultiplied);
+  WritePng(icon.pixels, icon.width, file);
+}
+
 void Run(const std::vector<Path>& words) {
   const auto from = [&](int first) { return std::vector(words.begin() + first, words.end()); };
   if (words.size() >= 2 && words[0] == "declare") {
@@ -43,6 +51,8 @@ void Run(const std::vector<Path>& words) {
     RenderSheet(words[1], words[2], words[3], from(4));
   } else if (words.size() >= 4 && words[0] == "pack") {
     Pack(words[1], words[2], words[3], from(4));
+  } else if (words.size() >= 3 && words[0] == "icon") {
+    RenderIcon(words[1], words[2], from(3));
   } else {
     throw std::runtime_error(usage);
   }

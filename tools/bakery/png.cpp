@@ -2,10 +2,20 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
 
 namespace dw::bakery {
+
+uint32_t Unpremultiplied(uint32_t pixel) {
+  const uint32_t alpha = pixel >> 24;
+  if (alpha == 0 || alpha == 255) return pixel;
+  const auto channel = [&](int shift) {
+    return std::min(255u, ((pixel >> shift & 255) * 255 + alpha / 2) / alpha) << shift;
+  };
+  return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
 
 void WritePng(const std::vector<uint32_t>& pixels, int width, const Path& file) {
   std::filesystem::create_directories(file.parent_path());
