@@ -32,17 +32,29 @@ SceneLoad& Engine::LoadScene(SceneBuilder build, std::vector<const Texture*> tex
   return load.emplace(std::move(build), std::move(textures));
 }
 
+Scene& Engine::OpenOverlay() {
+  scene->touches.Cancel();
+  overlay = std::make_unique<Scene>(*this);
+  overlay->language = scene->language;
+  return *overlay;
+}
+
 void Engine::Frame(float realSeconds) {
   FollowDisplaySize();
   ContinueLoading();
   AdvanceTime(realSeconds);
 
   HandleInput();
-  StepPhysics();
-  scene->frameHandlers.Run(scene->time.delta);
-  scene->scheduler.ResumeDue();
-  scene->animations.Run(scene->time.delta);
-  scene->RemoveDestroyed();
+  if (!overlay) StepPhysics();
+  Scene& front = FrontScene();
+  front.frameHandlers.Run(front.time.delta);
+  front.scheduler.ResumeDue();
+  front.animations.Run(front.time.delta);
+  front.RemoveDestroyed();
+  if (std::exchange(isOverlayClosing, false)) {
+    overlay.reset();
+    finger = {};  // The overlay's touches are not the game's.
+  }
   store.Commit();
   if (devices.display.IsVisible()) devices.display.Present(Paint());
 }
@@ -53,6 +65,7 @@ const DrawList& Engine::Paint() {
     painter.Begin(screen);
     painter.Paint(scene->world);
     painter.Paint(scene->canvas);
+    if (overlay) painter.Paint(overlay->canvas);
   };
   const int glyphGeneration = devices.typesetter.Generation();
   paint();
@@ -76,6 +89,7 @@ void Engine::ContinueLoading() {
     const SceneBuilder build = std::move(load->build);
     load.reset();
     // The old scene goes first, so that its managers are gone before the new ones come.
+    overlay.reset();
     scene.reset();
     scene = std::make_unique<Scene>(*this);
     build(*scene);
@@ -84,7 +98,7 @@ void Engine::ContinueLoading() {
 }
 
 void Engine::AdvanceTime(float realSeconds) {
-  SceneTime& time = scene->time;
+  SceneTime& time = FrontScene().time;
   time.delta = std::min(realSeconds, maxFrameSeconds);
   time.game += time.delta;
   time.real += realSeconds;
@@ -98,7 +112,7 @@ void Engine::HandleInput() {
 
 void Engine::Handle(const InputEvent& event) {
   const Vec2 point = screen.CanvasToPixels().Inverse()(event.pixel);
-  TouchRouter& touches = scene->touches;
+  TouchRouter& touches = FrontScene().touches;
   switch (event.kind) {
     case InputEvent::Kind::TouchDown:
       finger.Press(Screen::CanvasToWorld(point));
@@ -111,7 +125,7 @@ void Engine::Handle(const InputEvent& event) {
     case InputEvent::Kind::Text: return touches.Type(event.text);
     case InputEvent::Kind::Backspace: return touches.Backspace();
     case InputEvent::Kind::BackKey:
-      if (scene->onBackKey) scene->onBackKey();
+      if (FrontScene().onBackKey) FrontScene().onBackKey();
       return;
     case InputEvent::Kind::FocusLost:
       finger.Lift();

@@ -47,6 +47,15 @@ class Engine {
   // An engine starts with an empty scene.
   Scene& GetScene() const { return *scene; }
 
+  // Opens an empty scene in front, as another application would open over the game. It takes all
+  // input, and the game's scene stands still behind it. There is room for one.
+  Scene& OpenOverlay();
+  // Takes effect at the end of the frame.
+  void CloseOverlay() { isOverlayClosing = true; }
+  bool HasOverlay() const { return overlay != nullptr; }
+  // The scene that runs: the overlay while there is one.
+  Scene& FrontScene() const { return overlay ? *overlay : *scene; }
+
   // The event is handled at the start of the next frame.
   void Post(InputEvent event) { events.push_back(std::move(event)); }
   // Runs one frame, `realSeconds` after the one before.
@@ -73,6 +82,8 @@ class Engine {
   void StepPhysics();
 
   std::unique_ptr<Scene> scene;
+  std::unique_ptr<Scene> overlay;
+  bool isOverlayClosing = false;
   std::optional<SceneLoad> load;
   std::vector<InputEvent> events;
   Painter painter;

@@ -12,11 +12,11 @@ class ChargePopup {
     ScrollView& scrollViewStore;
     Label& goldTitle;
     Label& goldAmount;
-    Button& objStoreAdButton;
+    FaceButton& objStoreAdButton;
     Image& videoCaption;
     Label& boxTitle;
     Label& boxAmount;
-    Button& boxButton;
+    FaceButton& boxButton;
   };
 
   explicit ChargePopup(PlayerInfoManager& profile);

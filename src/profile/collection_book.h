@@ -14,14 +14,14 @@ class CollectionBook {
   struct View {
     Popup& book;
     ScrollView& scrollRectCollect;
-    Button& objCollectGoldBoxButton;
+    FaceButton& objCollectGoldBoxButton;
 
     Popup& info;
     Image& imageCollectBig;
 
     Popup& reward;
     Label& textCollectRewardText;
-    Button& rewardOkButton;
+    FaceButton& rewardOkButton;
   };
 
   explicit CollectionBook(PlayerInfoManager& profile);

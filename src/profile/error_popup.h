@@ -10,7 +10,7 @@ class ErrorPopup {
   struct View {
     Popup& popup;
     Image& imageErrorText;
-    Button& closeButton;
+    FaceButton& closeButton;
   };
 
   explicit ErrorPopup(PlayerInfoManager& profile);

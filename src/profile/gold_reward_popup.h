@@ -12,7 +12,7 @@ class GoldRewardPopup {
     Image& imageRewardGoldIcon;
     Image& imageRewardGoldText;
     Label& textRewardGoldText;
-    Button& okButton;
+    FaceButton& okButton;
   };
 
   explicit GoldRewardPopup(PlayerInfoManager& profile);

@@ -14,9 +14,8 @@ class ItemAddPopup {
     Image& imageItemIcon;
     Image& imageItemCost;
     Label& textItemText;
-    Button& rechargeButton;
-    Label& textUseGoldCount;
-    Button& videoButton;
+    FaceButton& rechargeButton;
+    FaceButton& videoButton;
     Image& videoCaption;
   };
 

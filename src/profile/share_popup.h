@@ -10,7 +10,7 @@ class SharePopup {
   struct View {
     Popup& popup;
     Label& textShareDesc;
-    Button& okButton;
+    FaceButton& okButton;
   };
 
   explicit SharePopup(PlayerInfoManager& profile);

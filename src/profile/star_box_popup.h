@@ -30,14 +30,15 @@ class StarBoxPopup {
   struct View {
     Popup& popup;
     Alcove alcove;
+    Counter& price;
     Label& textCollectGet;
-    Button& objStarRewardOKButton;
-    Button& objStarRewardBuyOKButton;
-    Button& objStarRewardCloseButton;
-    Button& objStarRewardGoldButton;
-    Button& objStarRewardAdButton;
-    Button& objNewCollectionButton;
-    Button& objNewCollectionSetButton;
+    FaceButton& objStarRewardOKButton;
+    FaceButton& objStarRewardBuyOKButton;
+    FaceButton& objStarRewardCloseButton;
+    FaceButton& objStarRewardGoldButton;
+    FaceButton& objStarRewardAdButton;
+    FaceButton& objNewCollectionButton;
+    FaceButton& objNewCollectionSetButton;
   };
 
   explicit StarBoxPopup(PlayerInfoManager& profile);
@@ -67,6 +68,8 @@ class StarBoxPopup {
   void UseStarReward(bool isFree);
   void Localise();
   void ResetAlcove();
+  void ShowPrice(bool isBuyReward);
+  void ShowWaysOn(int card, bool isDuplicate);
   Sequence PlayShowStarRewardPopup(bool isBuyReward);
   Sequence PlayOpenStarRewardPopup(CardDraw draw, bool isDuplicate);
 

@@ -20,7 +20,7 @@ class TopBar {
   };
 
   // On the canvas, for a screen of its own shape; the bar is pinned to the top edge.
-  static constexpr Vec2 starBoxPosition{38, 500};
+  static constexpr Vec2 starBoxPosition{-2, 500};
 
   explicit TopBar(PlayerInfoManager& profile);
 

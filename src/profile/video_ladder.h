@@ -10,6 +10,10 @@ namespace dw {
 struct LadderStep {
   int gold = 0;
   ItemType item = ItemType::End;
+
+  constexpr bool IsGold() const { return item == ItemType::End; }
+  // Among the reward pictures, where gold comes before the items.
+  constexpr int PictureIndex() const { return IsGold() ? 0 : 1 + Index(item); }
 };
 
 inline constexpr std::array<LadderStep, 9> videoLadder{{

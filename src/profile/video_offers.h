@@ -14,7 +14,7 @@ class VideoOffers {
     Popup& rewardStep;
     Label& textRewardStep;
     Label& goldAmount;
-    Button& watchButton;
+    FaceButton& watchButton;
 
     Popup& rewardList;
     Label& rewardListText;

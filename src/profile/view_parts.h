@@ -4,6 +4,8 @@ namespace dw {
 
 // What the views of the profile and the services are made of.
 class Button;
+class Counter;
+class FaceButton;
 class Image;
 class Label;
 class Node;

@@ -16,10 +16,10 @@ class CloudSave {
     Popup& objSavePopup;
     Image& imageMultiLangOptionLoad;
     Label& message;
-    Button& saveButton;
-    Button& loadButton;
-    Button& cancelButton;
-    Button& okButton;
+    FaceButton& saveButton;
+    FaceButton& loadButton;
+    FaceButton& cancelButton;
+    FaceButton& okButton;
   };
 
   // The popup is added to `parent`.

@@ -34,6 +34,8 @@ class GPGManager : public Manager<GPGManager> {
 
   void LoginEventConnect(MyLoginEventHandler handler);
   void LoginScoreboard(FollowUp followUp);
+  // False when the player is ready. Otherwise starts a sign-in, unless one is under way.
+  bool SignInFirst(FollowUp followUp);
   void LogoutScoreboard() { service.SignOut(); }
 
   void ShowLeaderBoard();
@@ -49,7 +51,6 @@ class GPGManager : public Manager<GPGManager> {
   SavedGames savedGames;
 
  private:
-  bool SignInFirst(FollowUp followUp);
   void OnSignInEnded(bool isSuccess, FollowUp followUp);
 
   GamesService& service;

@@ -17,7 +17,7 @@ class NativeAdFrame : public Node {
     Image& nativeAdMainImage;
     Label& nativeAdHeadText;
     Label& nativeAdMainText;
-    Button& nativeAdCallTextButton;
+    FaceButton& nativeAdCallTextButton;
   };
 
   explicit NativeAdFrame(Node& parent);
@@ -30,6 +30,7 @@ class NativeAdFrame : public Node {
  private:
   View Build();
   Button& AddClickArea(Node& parent, Vec2 at, Vec2 size, NativeAd::Asset asset);
+  void Click(NativeAd::Asset asset) const;
   void LayOutMainPicture();
 
   NativeAd nativeAd;

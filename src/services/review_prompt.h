@@ -12,8 +12,8 @@ class ReviewPrompt {
     Popup& objEventPopup;
     Image& imageMultiLangReview;
     Label& textReviewPopupText;
-    Button& laterButton;
-    Button& rateButton;
+    FaceButton& laterButton;
+    FaceButton& rateButton;
   };
 
   // The popup is added to `owner`, on which its sequence runs too.

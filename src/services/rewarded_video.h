@@ -32,6 +32,7 @@ class RewardedVideo {
   bool IsLoadingAd() const { return isLoadingAd; }
 
  private:
+  bool IsBusy() const;
   void OnEvent(AdEvent event);
   bool ShowIfLoaded();
   void EndWait();
@@ -45,6 +46,7 @@ class RewardedVideo {
   Node& owner;
   std::unique_ptr<AdUnit> rewardBasedVideo;
   SequenceId retry{};
+  SequenceId openDelay{};
   AdRequestType adRequestType = AdRequestType::HeartCharge;
   bool isLoadingAd = false;
 };

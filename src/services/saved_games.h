@@ -34,7 +34,6 @@ class SavedGames {
  private:
   using Completion = void (SavedGames::*)(const std::optional<SavedGame>&);
 
-  bool SignInFirst();
   void Open(Completion completion);
   void SavedGameOpenedToAutoSave(const std::optional<SavedGame>& game);
   void SavedGameWritten(const std::optional<SavedGame>& game);
