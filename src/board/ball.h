@@ -57,8 +57,10 @@ struct BallTraits {
 // set-up, and the rules then change it in place. It decides only what happens to itself.
 class Ball : public Node, public BallTraits {
  public:
+  static constexpr int bodyLayer = 8;
+
   // `returnBall` takes the piece back once its destroy animation has ended.
-  explicit Ball(std::function<void(Ball&)> returnBall);
+  Ball(Node& parent, std::function<void(Ball&)> returnBall);
 
   DataMaster::BallType BallType() const { return type; }
   // The size of a bomb; on a boss, the size that breaks its shield.
@@ -84,7 +86,9 @@ class Ball : public Node, public BallTraits {
   // Whether it adds to the length that a chain needs: saucers, jails and reapers don't.
   bool IsCounting() const { return type != BallType::UFO && !isReaperBall && lockCount == 0; }
   // Whether it is a reaper that still holds the lock of this colour.
-  bool IsLockedIn(DataMaster::BallType color) const;
+  bool IsLockedIn(DataMaster::BallType color) const {
+    return IsColor(color) && !isJailComp[Index(color)];
+  }
 
   // Set-ups, each of which begins a new piece. Block hit points count the hits beyond the first.
   void InitBall(DataMaster::BallType color, int number);
@@ -172,9 +176,14 @@ class Ball : public Node, public BallTraits {
   bool IsTouchedAt(Vec2 point) const;
 
   // The body. The well stands at the origin, so these are world positions.
-  Vec2 Pos() const;
-  void MoveTo(Vec2 pos);
+  Vec2 Pos() const { return position; }
+  void MoveTo(Vec2 pos) { position = pos; }
   float Radius() const { return radius; }
+  // Whether the body reaches into the circle. A hidden piece has no body.
+  bool Overlaps(Vec2 centre, float circleRadius) const {
+    const float reach = radius + circleRadius;
+    return LengthSquared(position - centre) <= reach * reach && IsActive();
+  }
   Body& Rigid() const { return rigid; }
   void SetLockPosition(bool isOn);
   void SetEnableSE(bool isOn) { isEnableSE = isOn; }
@@ -183,7 +192,15 @@ class Ball : public Node, public BallTraits {
   struct Build;
 
   void Init();
-  void SetBuild(const Build& build, int depth);
+  void SetBuild(const Build& build, int order);
+  void Dress(const Sprite& body, const Sprite& glow);
+  void PaintBox(DataMaster::BallType color);
+  void Anchor();
+  void OnImpact(Vec2 relativeVelocity);
+  void LayCover(int hitPoints);
+  void PeelCover();
+  void Box(const Sprite& boxed);
+  void Unbox(const Sprite& bare);
   void SelectBallType(DataMaster::BallType color);
   void ShowRockLook();
   void ShowBossFace(BossType kind);
@@ -203,6 +220,7 @@ class Ball : public Node, public BallTraits {
   int ballNum = 0;
   int reaperTypeIndex = 0;
   int dropTypeIndex = 0;
+  int depthTemp = 0;  // Its draw order while nothing lifts it.
   float radius = DataMaster::ballColSize;
   float touchRadius = DataMaster::ballCheckColSize;
   bool isDead = false;

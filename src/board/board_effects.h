@@ -1,21 +1,20 @@
 #pragma once
 
-#include <memory>
+#include <array>
 
 #include "data/data_master.h"
-#include "platform/geometry.h"
+#include "data/object_pool.h"
 
 namespace dw {
 
 class Ball;
-class Node;
+class BallDestroyEffect;
 
 // The short-lived pictures over the well. Each kind has a pool, to which it returns by itself;
 // when a pool is empty, play goes on without the picture.
 class BoardEffects {
  public:
   explicit BoardEffects(Node& parent);
-  ~BoardEffects();
 
   // The burst of a colour ball; other types show nothing.
   void ShowSparkEffect(Vec2 pos, BallType type);
@@ -33,8 +32,14 @@ class BoardEffects {
   int ShowingCount() const;
 
  private:
-  struct Pools;
-  std::unique_ptr<Pools> pools;
+  // The blasts come first, in the order of their sizes.
+  enum Kind { bombFlash = DataMaster::bombTypeCount, rockHit, seedHit, bossHit, bossBombHit, end };
+
+  void Show(int kind, Vec2 pos);
+
+  Node& root;
+  ObjectPool<BallDestroyEffect>& sparkPool;
+  std::array<ObjectPool<Node>*, end> pools;
 };
 
 }  // namespace dw

@@ -29,14 +29,23 @@ int CountLinkable(const BallList& list);
 struct BoardState {
   explicit BoardState(Random generator) : rand(generator) {}
 
-  // Empties the lists of pieces, once the pieces themselves are back in the pool.
-  void ClearPieceLists();
   // The reset at the start of every mission step.
   void InitVariable();
   // Drops every reference to a piece that is going back to the pool.
   void Forget(const Ball& ball);
 
+  template <class Visit>
+  void ForEachPiece(Visit visit) const {
+    for (const BallList* list : {&ballList, &reaperList, &seedBallList}) {
+      for (Ball* ball : *list) visit(*ball);
+    }
+    if (bossBall) visit(*bossBall);
+  }
+
   void AddTutorialStep() { tutorialStep = Next(tutorialStep); }
+  bool IsTakingInput() const {
+    return isPlayable && isGameMode && !isWaitGameOver && !isWaitTurnDelay && !isStageClear;
+  }
   bool IsRanked() const { return rankGameType != RankGameType::End; }
   bool IsRankedByLink() const {
     return rankGameType == RankGameType::TurnLink || rankGameType == RankGameType::TimeLink;

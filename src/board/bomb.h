@@ -12,6 +12,7 @@ class Bomb {
   static constexpr float smallRadius = 1.0f;
   static constexpr float crossHalfWidth = 0.15f;
   static constexpr float largeRadius = 1.9f;
+  static constexpr float wholeRadius = 9.0f;  // From any corner of the view to the opposite one.
 
   explicit Bomb(BombType size) : size(size) {}
 

@@ -39,7 +39,8 @@ class Bombs {
  private:
   Bomb* GetBombModel(BombType type);
   void PromptIfDue(Ball& bomb, BombType size);
-  void Detonate();
+  // Sets off the bomb whose area is placed. False if there is none any more.
+  bool Detonate();
   void PutAreaAway(BombType size);
   void DropTheFloor();
 

@@ -19,29 +19,30 @@ class ChainResolver {
 
   // Counts one more combo and runs its timer, in place of the one that may be running.
   void RestartComboCounter();
-  void StopComboCounter() { ++comboRun; }
 
  private:
   struct Chain;
 
-  Chain Measure() const;
   bool PassesLesson();
   void KillStroke(Chain& chain);
-  BombType Praise(const Chain& chain);
-  void MakeBomb(Ball& site, BombType size);
+  void Praise(const Chain& chain);
+  void MakeBomb(const Chain& chain);
   void CountGoals(const Chain& chain);
+  void Score(const Chain& chain);
+  void HitSurroundings(const Chain& chain);
   void HitBoss();
   void HitSaucers(const Chain& chain);
   void HitBlock(Ball& block);
-  void BreakBlock(Ball& block);
   void RecordLength(const Chain& chain);
 
   Sequence DestroyBallPlay(bool isFastAni, bool isCreateBomb);
-  Sequence ComboCounter(int run);
+  void Clear(Ball& ball, bool isReplacedByBomb, bool isGoToLeft);
+  void CountCombo();
+  Sequence ComboCounter();
 
   Well& well;
-  int seCount = 0;   // Small bombs made; every second one is praised aloud.
-  int comboRun = 0;  // Only the combo timer that was started last goes on.
+  int seCount = 0;  // Small bombs made; every second one is praised aloud.
+  SequenceId comboCounter = SequenceId::None;
 };
 
 // The bomb that a chain of this many cleared balls leaves; End for none.

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "board/board_state.h"
-
 namespace dw {
 
+class Ball;
 class Well;
 
 // Hands pieces back to their pool: one at a time during play, all at once between stages.
@@ -13,11 +12,11 @@ class Cleanup {
 
   // Every piece and fixed wall.
   void ClearAllPieces();
+  // The killed pieces that the last mission step had no time to clear.
+  void ClearDeadPieces();
   void ReturnBall(Ball& ball);
 
  private:
-  void ReturnAll(BallList& list);
-
   Well& well;
 };
 

@@ -24,10 +24,8 @@ class Hint {
   bool IsEndAllClearMission() const;
 
  private:
-  class Choice;
-
   Sequence PlayFindNotAbleConnect();
-  Sequence PlayAutoFindMatchBall();
+  void PlayAutoFindMatchBall();
   Sequence FindAllClearGroup();
   Sequence FindBestGroup();
   Sequence FindAnyGroup();

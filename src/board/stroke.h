@@ -12,10 +12,12 @@ class Stroke {
  public:
   explicit Stroke(Well& well) : well(well) {}
 
-  void Init() { findMatchDelay = regroupSteps; }
+  void Init();
   void CheckTouchInput();
   // Ends the stroke without resolving it.
   void UnMarkAll();
+  // Ends the touch in progress, if there is one: nothing is resolved and no bomb goes off.
+  void Abandon();
 
   // Whether `next` may follow the last ball of `stroke`, were it near enough.
   static bool MayFollow(const BallList& stroke, const Ball& next);
@@ -24,8 +26,10 @@ class Stroke {
   // Physics steps between two refreshes of the glowing group under a resting finger.
   static constexpr int regroupSteps = 20;
 
-  // These three answer false for a refused touch, which ends the step's handling.
+  void DropLostBalls();
+  // These four answer false for a refused touch, which ends the step's handling.
   bool Touch(Ball& ball);
+  bool Act(Ball& ball);
   bool Begin(Ball& ball);
   bool Extend(Ball& ball);
   void Append(Ball& ball);
@@ -36,7 +40,7 @@ class Stroke {
   void MarkBall(Ball& ball);
   void FocusBall(Ball& ball);
   void UnMarkBall(Ball& ball);
-  void UnFocusBall(Ball& ball);
+  void HideStrokeDisplays();
   void ShowLinkGauge(int count);
   void HideAllUnCheckedGlowBall();
   void DisableCheckCol(BallType keptColor);

@@ -27,6 +27,8 @@
 
 namespace dw {
 
+class Store;
+
 // The well and all that happens in it. It owns the shared state and one component for each job;
 // the components reach one another, and the managers above, through it.
 class Well {
@@ -39,11 +41,12 @@ class Well {
 
   // The well's share of the set-up of a mission step, for board.stageNum and board.missionStep.
   // Step 0 starts from an empty well; later steps keep the pieces.
-  void Init(const StageInfo& record);
+  void Init(const StageInfo& stepRecord);
   // The owner calls this once per physics step. It reads the touch while the stage is playable.
   void FixedUpdate();
 
-  void Start(Sequence sequence) { owner.Start(std::move(sequence)); }
+  SequenceId Start(Sequence sequence) { return owner.Start(std::move(sequence)); }
+  void Stop(SequenceId id) { owner.StopSequence(id); }
   // The record of the current mission step.
   const StageInfo& stage() const { return record; }
 
@@ -65,6 +68,7 @@ class Well {
   ProfilePort& profile;
   ScreenPort& screen;
   LessonPort& lessons;
+  Store& store;
 
   BoardState board;
   Node& objectsParent;

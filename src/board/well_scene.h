@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "data/data_master.h"
 #include "platform/geometry.h"
@@ -9,6 +8,9 @@
 namespace dw {
 
 class Ball;
+class Darkening;
+class Image;
+class Lid;
 class Node;
 
 // The furniture of the well: its walls and floor, the backdrop, the darkening and the fixed walls
@@ -19,10 +21,10 @@ class WellScene {
   static constexpr float halfWidth = 2.8125f;
   static constexpr float floorY = -3.8f;
   static constexpr float ceilingY = 14;
+  static constexpr int wallLayer = 0;
 
   // `onFloor` hears of every drop that begins (true) or ceases (false) to touch the floor.
-  WellScene(Node& parent, std::function<void(Ball&, bool)> onFloor);
-  ~WellScene();
+  WellScene(Node& parent, const std::function<void(Ball&, bool)>& onFloor);
 
   // Puts up the walls and the frame of the map type.
   void ShowFrames(MapType mapType);
@@ -33,7 +35,7 @@ class WellScene {
   void SetSelectBlack(bool isOn);
   bool IsSelectBlack() const;
 
-  // The lid that tells the player that no new balls will come, and the seal that drops onto it.
+  // The lid that tells the player that no new balls will come, and the keeper who lands on it.
   void SetActiveAllClearBlock(bool isOn);
   void SetActiveAllClearBlockTop(bool isOn);
 
@@ -42,8 +44,11 @@ class WellScene {
   void ClearAllWall();
 
  private:
-  struct Parts;
-  std::unique_ptr<Parts> parts;
+  Node& objPhysicFrames;
+  Image& mapFrame;
+  Node& fixedWalls;
+  Darkening& darkening;
+  Lid& lid;
 };
 
 }  // namespace dw

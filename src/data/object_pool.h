@@ -42,6 +42,16 @@ class ObjectPool : public Node {
     object.SetActive(false);
   }
 
+  // The objects that have been taken and not given back.
+  std::vector<T*> InUse() const {
+    std::vector<T*> objects;
+    for (const auto& child : Children()) {
+      T* object = static_cast<T*>(child.get());
+      if (std::ranges::find(stackPool, object) == stackPool.end()) objects.push_back(object);
+    }
+    return objects;
+  }
+
  private:
   int unmadeCount;
   std::function<T&()> makeCopy;

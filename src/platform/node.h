@@ -101,6 +101,9 @@ class Node {
   Vec2 CanvasPosition() const { return ToCanvas().origin; }
   // The position in the space of its root: world units under the world, else canvas units.
   Vec2 WorldPosition() const;
+  // Where the picture is, which trails a node that a body moves in steps.
+  Vec2 DrawnPosition() const { return position + positionLag; }
+  float DrawnRotation() const { return rotation + rotationLag; }
   // How many of this node's units make a canvas unit, leaving every node's scale aside.
   float UnitsPerCanvasUnit() const { return unitsPerCanvasUnit; }
 
