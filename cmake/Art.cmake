@@ -46,11 +46,16 @@ endforeach()
 # One step packs each folder.
 list(REMOVE_DUPLICATES atlases)
 foreach(atlas IN LISTS atlases)
+  # The well's pieces are drawn all mixed up, which takes one call only if they share one page.
+  set(pageSize 2048)
+  if(atlas STREQUAL well)
+    set(pageSize 4096)
+  endif()
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/assets/art/${atlas}/0.png
     BYPRODUCTS ${spritesFolder}/${atlas}_atlas.cpp
-    COMMAND bakery pack ${atlas} ${CMAKE_BINARY_DIR}/assets ${spritesFolder}/${atlas}_atlas.cpp
-            ${picturesOf_${atlas}}
+    COMMAND bakery pack ${atlas} ${pageSize} ${CMAKE_BINARY_DIR}/assets
+            ${spritesFolder}/${atlas}_atlas.cpp ${picturesOf_${atlas}}
     DEPENDS bakery ${picturesOf_${atlas}}
     COMMENT "Packing the atlas ${atlas}"
     VERBATIM)

@@ -20,6 +20,8 @@ struct Axis {
   float nativeLength;  // In canvas units, like the borders.
   float firstBorder;
   float lastBorder;
+  float firstTrim;
+  float lastTrim;
   float firstCoordinate;
   float lastCoordinate;
 };
@@ -29,13 +31,15 @@ Cuts Cut(const Axis& axis, float unitsPerCanvasUnit, float fillAmount) {
   const float borders = axis.firstBorder + axis.lastBorder;
   const float unit = borders > 0 ? std::min(unitsPerCanvasUnit, axis.length / borders) : 0;
   const float half = axis.length / 2;
+  const float first = -half + axis.length * axis.firstTrim / axis.nativeLength;
+  const float last = half - axis.length * axis.lastTrim / axis.nativeLength;
   const float step = (axis.lastCoordinate - axis.firstCoordinate) / axis.nativeLength;
-  Cuts cuts{{-half, -half + axis.firstBorder * unit, half - axis.lastBorder * unit, half},
+  Cuts cuts{{first, first + axis.firstBorder * unit, last - axis.lastBorder * unit, last},
             {axis.firstCoordinate, axis.firstCoordinate + axis.firstBorder * step,
              axis.lastCoordinate - axis.lastBorder * step, axis.lastCoordinate}};
   if (fillAmount >= 1) return cuts;
 
-  const float end = -half + axis.length * std::max(fillAmount, 0.0f);
+  const float end = std::max(-half + axis.length * fillAmount, first);
   for (std::size_t index = 1; index < cuts.edges.size(); ++index) {
     const float start = cuts.edges[index - 1];
     if (cuts.edges[index] <= end) continue;
@@ -54,11 +58,13 @@ Vec2 Image::Size() const {
 
 void Image::Draw(Painter& painter) {
   if (!sprite) return;
-  const auto& [texture, uv, native, slice] = *sprite;
-  const Cuts x = Cut({Size().x, native.x, slice.left, slice.right, uv.u0, uv.u1},
-                     UnitsPerCanvasUnit(), fill == Fill::LeftToRight ? fillAmount : 1);
-  const Cuts y = Cut({Size().y, native.y, slice.bottom, slice.top, uv.v1, uv.v0},
-                     UnitsPerCanvasUnit(), fill == Fill::BottomToTop ? fillAmount : 1);
+  const auto& [texture, uv, native, slice, trim] = *sprite;
+  const Cuts x =
+      Cut({Size().x, native.x, slice.left, slice.right, trim.left, trim.right, uv.u0, uv.u1},
+          UnitsPerCanvasUnit(), fill == Fill::LeftToRight ? fillAmount : 1);
+  const Cuts y =
+      Cut({Size().y, native.y, slice.bottom, slice.top, trim.bottom, trim.top, uv.v1, uv.v0},
+          UnitsPerCanvasUnit(), fill == Fill::BottomToTop ? fillAmount : 1);
   for (std::size_t row = 0; row < 3; ++row) {
     if (y.edges[row + 1] <= y.edges[row]) continue;
     for (std::size_t column = 0; column < 3; ++column) {

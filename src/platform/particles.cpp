@@ -60,8 +60,7 @@ void Particles::DrawParticle(Painter& painter, std::uint64_t identity, float age
   if (life < style.fadeIn) tint.a *= life / style.fadeIn;
 
   const float unit = UnitsPerCanvasUnit();
-  painter.Quad(style.sprite->texture, Rect::Around({}, style.sprite->size), style.sprite->uv, tint,
-               style.blend,
+  painter.Quad(style.sprite->texture, style.sprite->Bounds(), style.sprite->uv, tint, style.blend,
                Transform::From(place * unit, startRotation + spin * age, Uniform(size * unit)));
 }
 

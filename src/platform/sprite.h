@@ -36,6 +36,12 @@ struct Sprite {
   UvRect uv;
   Vec2 size;     // Native size in canvas units.
   Insets slice;  // The borders that keep their size when the picture is stretched.
+  Insets trim;   // The clear edges that `uv` leaves out. A sliced picture has none.
+
+  // What `uv` covers, from the pivot.
+  constexpr Rect Bounds() const {
+    return {Vec2{trim.left, trim.bottom} - size / 2, size / 2 - Vec2{trim.right, trim.top}};
+  }
 };
 
 }  // namespace dw

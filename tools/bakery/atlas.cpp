@@ -20,7 +20,7 @@ constexpr size_t mostSharedPixels = 640 * 640;
 int PaddedSize(int size) { return (size + 2 * padding + 1) & ~1; }
 
 // Moves as many of `waiting` as fit onto a new page.
-void FillPage(Atlas& atlas, std::vector<stbrp_rect>& waiting) {
+void FillPage(Atlas& atlas, std::vector<stbrp_rect>& waiting, int pageSize) {
   std::vector<stbrp_node> nodes(pageSize);
   stbrp_context context;
   stbrp_init_target(&context, pageSize, pageSize, nodes.data(), pageSize);
@@ -62,17 +62,18 @@ void Stamp(const Picture& picture, Atlas::Place place, std::vector<uint32_t>& pa
 
 }  // namespace
 
-Atlas::Atlas(std::string atlasName, std::vector<Picture> atlasPictures)
+Atlas::Atlas(std::string atlasName, std::vector<Picture> atlasPictures, int pageSize)
     : name(std::move(atlasName)), pictures(std::move(atlasPictures)), places(pictures.size()) {
   std::vector<stbrp_rect> small;
   for (int i = 0; i < std::ssize(pictures); ++i) {
+    trims.push_back(Trim(pictures[i]));
     std::vector<stbrp_rect> alone;
     const bool isLarge = pictures[i].pixels.size() > mostSharedPixels;
     (isLarge ? alone : small)
         .push_back({i, PaddedSize(pictures[i].width), PaddedSize(pictures[i].height)});
-    if (isLarge) FillPage(*this, alone);
+    if (isLarge) FillPage(*this, alone, pageSize);
   }
-  while (!small.empty()) FillPage(*this, small);
+  while (!small.empty()) FillPage(*this, small, pageSize);
 }
 
 std::string Atlas::PageFile(size_t page) const { return fmt::format("art/{}/{}.png", name, page); }

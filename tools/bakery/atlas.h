@@ -13,7 +13,7 @@ struct Atlas {
     int page = 0, x = 0, y = 0;  // Of the picture's top left pixel.
   };
 
-  Atlas(std::string name, std::vector<Picture> pictures);
+  Atlas(std::string name, std::vector<Picture> pictures, int pageSize);
 
   // Relative to the asset folder.
   std::string PageFile(size_t page) const;
@@ -21,7 +21,8 @@ struct Atlas {
 
   std::string name;
   std::vector<Picture> pictures;
-  std::vector<Place> places;  // One for each picture.
+  std::vector<std::array<float, 4>> trims;  // One for each picture.
+  std::vector<Place> places;                // One for each picture.
   std::vector<Page> pages;
 };
 

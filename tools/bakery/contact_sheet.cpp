@@ -12,7 +12,7 @@ namespace {
 
 constexpr double sheetWidth = 1500;
 constexpr double gap = 14;
-constexpr double longestSide = 720;  // Larger pictures are shown reduced.
+constexpr double longestShown = 720;  // Larger pictures are shown reduced.
 constexpr double captionHeight = 20;
 constexpr double captionSize = 12;
 constexpr double letterWidth = 0.61 * captionSize;
@@ -27,7 +27,7 @@ std::vector<Cell> LayOut(const std::vector<Picture>& pictures) {
   double x = gap, y = gap, rowHeight = 0;
   for (const Picture& picture : pictures) {
     const double width = picture.symbol.viewBox[2], height = picture.symbol.viewBox[3];
-    const double zoom = std::min(1.0, longestSide / std::max(width, height));
+    const double zoom = std::min(1.0, longestShown / std::max(width, height));
     const double room = std::max(width * zoom, letterWidth * picture.symbol.Id().size());
     if (x + room + gap > sheetWidth) {
       x = gap;

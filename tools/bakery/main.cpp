@@ -16,7 +16,7 @@ namespace {
 constexpr const char* usage =
     "usage: bakery declare HEADER_FOLDER SHEET...\n"
     "       bakery render SHEET PICTURES CONTACT_SHEET SHARED_SVG...\n"
-    "       bakery pack ATLAS ASSET_FOLDER SOURCE_FILE PICTURES...\n"
+    "       bakery pack ATLAS PAGE_SIZE ASSET_FOLDER SOURCE_FILE PICTURES...\n"
     "       bakery icon SHEET PNG SHARED_SVG...";
 
 void RenderSheet(const Path& sheet, const Path& picturesFile, const Path& contactSheet,
@@ -26,13 +26,13 @@ void RenderSheet(const Path& sheet, const Path& picturesFile, const Path& contac
   if (isNew || !exists(contactSheet)) WriteContactSheet(pictures, contactSheet);
 }
 
-void Pack(const std::string& name, const Path& assetFolder, const Path& sourceFile,
+void Pack(const std::string& name, int pageSize, const Path& assetFolder, const Path& sourceFile,
           const std::vector<Path>& picturesFiles) {
   std::vector<Picture> pictures;
   for (const Path& file : picturesFiles) {
     std::ranges::move(LoadPictures(file), std::back_inserter(pictures));
   }
-  const Atlas atlas(name, std::move(pictures));
+  const Atlas atlas(name, std::move(pictures), pageSize);
   atlas.WritePages(assetFolder);
   WriteDefinitions(atlas, sourceFile);
 }
@@ -49,8 +49,8 @@ void Run(const std::vector<Path>& words) {
     WriteDeclarations(from(2), words[1]);
   } else if (words.size() >= 4 && words[0] == "render") {
     RenderSheet(words[1], words[2], words[3], from(4));
-  } else if (words.size() >= 4 && words[0] == "pack") {
-    Pack(words[1], words[2], words[3], from(4));
+  } else if (words.size() >= 5 && words[0] == "pack") {
+    Pack(words[1], std::stoi(words[2]), words[3], words[4], from(5));
   } else if (words.size() >= 3 && words[0] == "icon") {
     RenderIcon(words[1], words[2], from(3));
   } else {

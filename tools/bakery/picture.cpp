@@ -14,7 +14,7 @@ namespace {
 // A picture too large for a page is baked at the largest scale that fits.
 Picture Blank(const Symbol& symbol) {
   const float width = symbol.viewBox[2], height = symbol.viewBox[3];
-  const float scale = std::min(symbol.scale, (pageSize - 2 * padding) / std::max(width, height));
+  const float scale = std::min(symbol.scale, (longestSide - 2 * padding) / std::max(width, height));
   Picture picture{symbol};
   picture.symbol.markup.clear();
   picture.width = std::max(1, static_cast<int>(std::lround(width * scale)));
@@ -56,6 +56,31 @@ std::streamsize ByteCount(const Picture& picture) {
 }
 
 }  // namespace
+
+std::array<float, 4> Trim(Picture& picture) {
+  const int width = picture.width, height = picture.height;
+  int left = width, top = height, right = 0, bottom = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (picture.pixels[y * width + x] == 0) continue;
+      // One clear pixel stays, for the edge to fade into.
+      left = std::min(left, std::max(x - 1, 0));
+      top = std::min(top, std::max(y - 1, 0));
+      right = std::max(right, std::min(x + 2, width));
+      bottom = std::min(y + 2, height);
+    }
+  }
+  if (right == 0 || picture.symbol.slice != std::array<float, 4>{}) return {};
+
+  std::vector<uint32_t> kept;
+  for (int y = top; y < bottom; ++y) {
+    const auto row = picture.pixels.begin() + std::ptrdiff_t{y} * width;
+    kept.insert(kept.end(), row + left, row + right);
+  }
+  picture = {picture.symbol, picture.sourceHash, right - left, bottom - top, std::move(kept)};
+  const float across = picture.symbol.viewBox[2] / width, down = picture.symbol.viewBox[3] / height;
+  return {left * across, top * down, (width - right) * across, (height - bottom) * down};
+}
 
 std::vector<Picture> Render(const Sheet& sheet, const std::vector<Path>& sharedFiles,
                             const std::vector<Picture>& earlier) {

@@ -7,7 +7,7 @@
 
 namespace dw::bakery {
 
-constexpr int pageSize = 2048;
+constexpr int longestSide = 2048;  // Of a picture with its padding, in pixels.
 constexpr int padding = 2;  // Pixels around each picture, so that filtering sees no neighbour.
 
 // A rendered symbol.
@@ -17,6 +17,10 @@ struct Picture {
   int width{}, height{};
   std::vector<uint32_t> pixels;  // Premultiplied ARGB, top row first.
 };
+
+// Cuts away the clear edges of a picture, unless it is sliced. Returns how much that was, in canvas
+// units: left, top, right, bottom.
+std::array<float, 4> Trim(Picture& picture);
 
 // Renders a sheet, taking from `earlier` the pictures whose source has not changed.
 std::vector<Picture> Render(const Sheet& sheet, const std::vector<Path>& sharedFiles,

@@ -27,9 +27,9 @@ std::string Initialiser(const Atlas& atlas, size_t i) {
   const auto height = static_cast<float>(atlas.pages[page].height);
   const std::array uv = {x / width, y / height, (x + picture.width) / width,
                          (y + picture.height) / height};
-  return fmt::format("{{&atlasPage{}, {{{}}}, {{{}, {}}}, {{{}}}}}", page, fmt::join(uv, ", "),
-                     picture.symbol.viewBox[2], picture.symbol.viewBox[3],
-                     fmt::join(picture.symbol.slice, ", "));
+  return fmt::format("{{&atlasPage{}, {{{}}}, {{{}, {}}}, {{{}}}, {{{}}}}}", page,
+                     fmt::join(uv, ", "), picture.symbol.viewBox[2], picture.symbol.viewBox[3],
+                     fmt::join(picture.symbol.slice, ", "), fmt::join(atlas.trims[i], ", "));
 }
 
 }  // namespace
