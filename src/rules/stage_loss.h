@@ -39,6 +39,7 @@ class StageLoss {
   Sequence PlayRetryButton();
 
   GameMaster& game;
+  SequenceId continuing = SequenceId::None;
 };
 
 }  // namespace dw

@@ -12,6 +12,8 @@ class StageStart {
   explicit StageStart(GameMaster& game) : game(game) {}
 
   Sequence StartProcess();
+  // Unlocks or locks all five.
+  void SetItemButtons(bool isOn);
   // Combo stages stay silent, so that the combo's own scale is heard.
   void PlayGameMusic();
   // "Go", after a second of "ready" when the clock is about to run.

@@ -7,7 +7,6 @@
 
 namespace dw {
 
-class Ball;
 class GameMaster;
 
 // The bombs that `spare` turns, or spells of three seconds, become after a win; largest first.
@@ -29,7 +28,6 @@ class StageWin {
   Sequence PlayStepClear();
   Sequence PlayBonus();
   Sequence PlayBonusBombs(std::vector<BombType> bombs);
-  Ball& PickBombTarget();
 
   GameMaster& game;
 };

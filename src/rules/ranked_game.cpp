@@ -1,0 +1,88 @@
+#include "rules/ranked_game.h"
+
+#include "data/audio_manager.h"
+#include "hud/ui_manager.h"
+#include "profile/player_info_manager.h"
+#include "rules/game_master.h"
+#include "services/analytics_manager.h"
+#include "services/gpg_manager.h"
+
+namespace dw {
+
+void RankedGame::ResetRankScoreCountUI() {
+  UIManager& ui = *UIManager::GetInstance();
+  const BoardState& board = game.board;
+  ui.rankGoal.SetRankGameGoalUI(board.rankGameType);
+  if (!board.IsRanked()) return;
+  if (board.rankGameType == RankGameType::Combo) {
+    ui.rankGoal.SetTargetRankCombo(0);
+    ui.rankGoal.SetBestRankCombo(Record());
+  } else if (board.IsRankedByLink()) {
+    ui.rankGoal.SetTargetRankLink(0);
+    ui.rankGoal.SetBestRankLink(Record());
+    ui.linkGauge.SetActiveOverLinkGauge(true);
+    ui.linkGauge.SetOverLinkGauge(0, DataMaster::matchSuccessCount);
+    ui.linkGauge.SetOverLinkGaugeIconRank();
+  } else {
+    ui.rankGoal.SetTargetRankScore(0);
+    ui.rankGoal.SetBestRankScore(Record());
+  }
+}
+
+int RankedGame::Value() const {
+  const BoardState& board = game.board;
+  if (board.rankGameType == RankGameType::Combo) return board.comboCountTemp;
+  return board.IsRankedByLink() ? board.maxLinkCount : PlayerInfoManager::GetInstance()->Score();
+}
+
+int RankedGame::Record() const {
+  return PlayerInfoManager::GetInstance()->ranks.RankRecord(game.board.rankGameType);
+}
+
+void RankedGame::FinishRankGame() { game.Start(PlayFinishRankGame()); }
+
+Sequence RankedGame::PlayFinishRankGame() {
+  UIManager& ui = *UIManager::GetInstance();
+  const BoardState& board = game.board;
+  game.loss.ClosePopups();
+  game.win.StopPlay();
+  co_await Seconds(0.5f);
+  AudioManager::GetInstance()->PlayClearSE();
+  ui.banners.SetRankGameWinTextAnim(true);
+  co_await Seconds(1.5f);
+  ui.banners.SetActiveRankGameWinText(false);
+  ui.marks.SetComboEffect(false, 0);
+
+  if (board.retryCount == 0) {
+    ui.continueOffer.ShowGameContinueUI(board.limitType, board.rankGameType, Record(), Value());
+  } else {
+    game.loss.OnClickedGiveUpButton();
+  }
+}
+
+Sequence RankedGame::PlayRankGameResultEffect() {
+  UIManager& ui = *UIManager::GetInstance();
+  PlayerInfoManager& profile = *PlayerInfoManager::GetInstance();
+  const RankGameType mode = game.board.rankGameType;
+  const int value = Value();
+  const int record = Record();
+  const bool isNewRecord = value > record;
+  AnalyticsManager::GetInstance()->SendAnalyticsEvent(AnalyticsType::Stage_Rank_MoveScore_Clear + mode);
+
+  if (isNewRecord) {
+    AudioManager::GetInstance()->PlayGradeUpSE();
+    profile.ranks.SetRankScore(mode, value);
+  } else {
+    AudioManager::GetInstance()->PlayRankWinBgm();
+  }
+  ui.rankClear.ShowRankStageClearUI(mode, isNewRecord, value, record);
+  profile.topBar.ShowHeartUI();
+  co_await Seconds(0.5f);
+  ui.banners.SetActiveMissionClearEffect(isNewRecord);
+}
+
+void RankedGame::OnClickedShowMyRankButton() {
+  if (game.board.IsRanked()) GPGManager::GetInstance()->ShowLeaderBoardRank();
+}
+
+}  // namespace dw
