@@ -19,6 +19,7 @@
 #include "hud/status_bar.h"
 #include "hud/tip_popup.h"
 #include "platform/manager.h"
+#include "tutorials/tutorial_view.h"
 
 namespace dw {
 
@@ -51,6 +52,7 @@ class UIManager : public Manager<UIManager> {
   void ClearForResult();
 
   bool IsActivedPausePopup() const { return pause.IsOpen(); }
+  bool IsActivedTutorialFrame() const { return tutorial.IsActivedTutorialFrame(); }
   bool IsActivedTipPopup() const { return tip.IsOpen(); }
   bool IsActivedClearPopup() const { return clear.IsOpen(); }
   bool IsActivedRankClearPopup() const { return rankClear.IsOpen(); }
@@ -82,6 +84,7 @@ class UIManager : public Manager<UIManager> {
   PlayfieldMarks& marks;
   Banners& banners;
   MissionInfoPopup& missionInfo;
+  TutorialView& tutorial;
   PausePopup& pause;
   TipPopup& tip;
   ContinuePopup& continueOffer;

@@ -114,6 +114,11 @@ void GameMaster::Init() {
   result.Init();
 }
 
+void GameMaster::AllowPlay() {
+  board.isPlayable = !UIManager::GetInstance()->IsActivedPausePopup() &&
+                     !PlayerInfoManager::GetInstance()->itemAdd.IsActivedItemAddPopup();
+}
+
 void GameMaster::OnClickedPauseButton() {
   if (board.isGameMode && !board.isStageClear) Pause();
 }

@@ -38,6 +38,8 @@ class GameMaster : public Manager<GameMaster> {
   void Init();
 
   void SetGamePlayable(bool isOn) { board.isPlayable = isOn; }
+  // Makes the stage playable, unless a popup holds it and will do so when it closes.
+  void AllowPlay();
   bool IsGameMode() const { return board.isGameMode; }
   bool IsTutorialMission() const { return board.isTutorialMission; }
   // Whether the stage had no stars when it was entered.

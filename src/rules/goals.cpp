@@ -167,7 +167,8 @@ bool Goals::IsReached(GoalType goal) {
   switch (goal) {
     case GoalType::Boss: return false;  // The last boss reports its own defeat.
     case GoalType::Combo: return game.board.comboCount >= game.board.comboGoalCountMax;
-    case GoalType::Score: return PlayerInfoManager::GetInstance()->Score() >= game.stage().scoreGoal;
+    case GoalType::Score:
+      return PlayerInfoManager::GetInstance()->Score() >= game.stage().scoreGoal;
     case GoalType::ClearAllStar: return CheckClearedColors();
     default: return std::ranges::all_of(At(goal).left, [](int left) { return left <= 0; });
   }

@@ -86,7 +86,7 @@ void Limits::CountDownTimeBombs() {
     well.effects.ShowBombEffect(bomb->Pos(), BombType::BombXL);
     Remove(game.board.tBombList, *bomb);
     well.spawner.KillBall(*bomb);
-    well.spawner.RemoveBall(*bomb);
+    well.RemoveBall(*bomb);
     hasGoneOff = true;
   }
   if (!hasGoneOff) return;

@@ -67,7 +67,8 @@ Sequence RankedGame::PlayRankGameResultEffect() {
   const int value = Value();
   const int record = Record();
   const bool isNewRecord = value > record;
-  AnalyticsManager::GetInstance()->SendAnalyticsEvent(AnalyticsType::Stage_Rank_MoveScore_Clear + mode);
+  AnalyticsManager::GetInstance()->SendAnalyticsEvent(AnalyticsType::Stage_Rank_MoveScore_Clear +
+                                                      mode);
 
   if (isNewRecord) {
     AudioManager::GetInstance()->PlayGradeUpSE();

@@ -71,7 +71,7 @@ void StageLoss::GameSetReady() {
 void StageLoss::ClosePopups() {
   UIManager& ui = *UIManager::GetInstance();
   PlayerInfoManager& profile = *PlayerInfoManager::GetInstance();
-  game.lessons.SetActiveTutorialFrame(false);
+  game.lessons.Abandon();
   ui.pause.HideGamePauseUI();
   ui.tip.SetActiveTipPopup(false);
   ui.items.HideItemInfoFrame();

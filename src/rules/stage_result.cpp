@@ -121,7 +121,8 @@ void StageResult::ShowClearPopup(int stars, int preStars) {
   ui.clear.ShowStageClearUI(profile.Score(), getCoin, stars, preStars);
   profile.topBar.ShowHeartUI();
 
-  const bool pointsAtStarBox = game.board.stageNum == 1 && profile.starRewards.StarRewardCountNum() == 0;
+  const bool pointsAtStarBox =
+      game.board.stageNum == 1 && profile.starRewards.StarRewardCountNum() == 0;
   profile.ShowNatieAdFrame(!pointsAtStarBox);
   ui.clear.SetActiveStarRewardTutoFrame(pointsAtStarBox);
   ui.banners.SetActiveMissionClearEffect(true);

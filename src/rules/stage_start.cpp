@@ -55,7 +55,7 @@ Sequence StageStart::AnnounceStage() {
   } else {
     co_await Seconds(0.25f);
     game.SendStageEvent(AnalyticsType::stage_Start);
-    UIManager::GetInstance()->missionInfo.ShowMissionPlayInfo(0, false);
+    UIManager::GetInstance()->missionInfo.ShowMissionPlayInfo(0, game.lessons.HoldsMissionInfo());
     co_await Seconds(1.5f);
   }
 }
@@ -92,7 +92,7 @@ Sequence StageStart::CloseLid() {
 
 void StageStart::BeginPlay() {
   BoardState& board = game.board;
-  game.SetGamePlayable(true);
+  game.AllowPlay();
   board.isGameMode = true;
   game.counters.StartScoreCounter();
   game.well.hint.ResetFindMatchWaitTime(false);

@@ -59,7 +59,7 @@ void StageWin::StopPlay() {
 Sequence StageWin::PlayStageClear() {
   UIManager& ui = *UIManager::GetInstance();
   StopPlay();
-  game.lessons.SetActiveTutorialFrame(false);
+  game.lessons.Abandon();
   ui.marks.SetComboEffect(false, 0);
   ui.goals.SetActiveAllMissionClearMark(true);
   co_await Seconds(0.2f);
@@ -93,12 +93,15 @@ Sequence StageWin::PlayStepClear() {
 Sequence StageWin::PlayBonus() {
   const BoardState& board = game.board;
   const bool countsTurns = board.limitType == LimitType::Turn;
-  const int spare = std::max(countsTurns ? board.leftTurn : board.leftTime / secondsPerSpareTurn, 0);
+  const int spare =
+      std::max(countsTurns ? board.leftTurn : board.leftTime / secondsPerSpareTurn, 0);
   const bool isAllClear = game.stage().goalTypes.contains(GoalType::ClearAllStar);
-  PlayerInfoManager::GetInstance()->AddScore(spare * spareTurnScore + (isAllClear ? allClearScore : 0));
+  PlayerInfoManager::GetInstance()->AddScore(spare * spareTurnScore +
+                                             (isAllClear ? allClearScore : 0));
   UIManager::GetInstance()->limit.ShowLimitDiscount();
 
-  if (spare == 0 || board.ballList.empty() || std::ranges::count(stagesWithoutBonusBombs, board.stageNum) > 0) {
+  if (spare == 0 || board.ballList.empty() ||
+      std::ranges::count(stagesWithoutBonusBombs, board.stageNum) > 0) {
     co_await Seconds(0.5f);
   } else {
     co_await PlayBonusBombs(BonusBombs(spare));

@@ -18,7 +18,7 @@ std::optional<int> ReminderAfterBomb(int stageNum) {
   return std::nullopt;
 }
 
-void Freeze(const Lesson& lesson, TutorialStep step) {
+void HoldStage(const Lesson& lesson, TutorialStep step) {
   lesson.board.tutorialStep = step;
   lesson.game.SetGamePlayable(false);
   lesson.ui.SetActiveBlackFrame(true);
@@ -77,7 +77,7 @@ Handle<Ball> MakeBoxBomb(const Lesson& lesson) {
 }  // namespace
 
 Sequence PlayTutorialBomb(Lesson lesson, Handle<Ball> bomb, BombType size) {
-  Freeze(lesson, TutorialStep::NewBomb);
+  HoldStage(lesson, TutorialStep::NewBomb);
   co_await Seconds(0.5f);
   if (IsAlive(bomb)) {
     lesson.view.ShowTutoSmallObject(panelBySize[Index(size)]);
@@ -93,7 +93,7 @@ Sequence PlayTutorialBomb(Lesson lesson, Handle<Ball> bomb, BombType size) {
 }
 
 Sequence PlayTutorialBox(Lesson lesson) {
-  Freeze(lesson, TutorialStep::BoxBomb);
+  HoldStage(lesson, TutorialStep::BoxBomb);
   co_await Seconds(0.5f);
   const Handle<Ball> bomb = MakeBoxBomb(lesson);
   co_await Seconds(0.5f);

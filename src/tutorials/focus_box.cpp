@@ -39,9 +39,11 @@ FocusBox::FocusBox(Node& parent)
       frame(Add<Image>(ResourceManager::focusBoxSprite, boxSize)),
       objFocusArrow(Add<Image>(ResourceManager::focusArrowSprite)),
       imageNewItemPopup(Add<Image>(ResourceManager::focusBubbleSprite, captionSize)),
-      textNewItemText(AddLabel(imageNewItemPopup, {}, captionSize - Vec2{72, 56}, Styles::Wrapped(Styles::Plain(42)))),
+      textNewItemText(AddLabel(imageNewItemPopup, {}, captionSize - Vec2{72, 56},
+                               Styles::Wrapped(Styles::Plain(42)))),
       objTutoboxButton(Add<Button>(boxSize)),
-      tweenPositionFocusArrow(TweenPosition(objFocusArrow, {}, {}, {0.4f, Ease::InOut, Repeat::PingPong})) {
+      tweenPositionFocusArrow(
+          TweenPosition(objFocusArrow, {}, {}, {0.4f, Ease::InOut, Repeat::PingPong})) {
   auto& hand = objTutoboxButton.AddAt<Image>({22, -14}, ResourceManager::handClickSmallSprite);
   TweenScale(hand, 0.7f, 0.85f, {0.4f, Ease::InOut, Repeat::PingPong}).Restart();
 }

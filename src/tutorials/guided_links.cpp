@@ -52,9 +52,12 @@ using Targets = std::vector<Handle<Ball>>;
 
 Targets FindTargets(const Lesson& lesson, const GuidedLink& link) {
   const auto colorBall = [&](int num) {
-    return lesson.FindBall([&](const Ball& ball) { return ball.IsColorBall() && ball.BallNum() == num; });
+    return lesson.FindBall(
+        [&](const Ball& ball) { return ball.IsColorBall() && ball.BallNum() == num; });
   };
-  const auto isSaucer = [](const Ball& ball) { return ball.BallType() == BallType::UFO && ball.ufoIndex == 0; };
+  const auto isSaucer = [](const Ball& ball) {
+    return ball.BallType() == BallType::UFO && ball.ufoIndex == 0;
+  };
   const auto isJail = [&](const Ball& ball) {
     return isSaucer(ball) && ball.lockCount > 0 && ball.BallNum() <= lastNumOfFloorRow;
   };
@@ -85,11 +88,13 @@ Vec2 HandPoint(const GuidedLink& link, const Ball& ball) {
   return UIManager::ChangeUIVector(ball.Pos() - Vec2{0, link.handDrop});
 }
 
-// Releasing a wrong stroke lifts the darkening and puts out the glows, so this is done again and again.
+// Releasing a wrong stroke lifts the darkening and puts out the glows, so this is done again and
+// again.
 void Highlight(const Lesson& lesson, const GuidedLink& link, const BallList& pieces) {
   lesson.well.scene.SetSelectBlack(true);
   lesson.board.autoFindTime = lesson.board.autoFindTimeMax + 2;
-  lesson.view.hand.SetPath(HandPoint(link, *pieces[link.handFrom]), HandPoint(link, *pieces[link.handTo]));
+  lesson.view.hand.SetPath(HandPoint(link, *pieces[link.handFrom]),
+                           HandPoint(link, *pieces[link.handTo]));
   if (!lesson.board.checkList.empty()) return;
   lesson.well.HideAllGlowBall();
   lesson.board.recommandList = pieces;
@@ -105,9 +110,11 @@ void ShowPanel(const Lesson& lesson, const GuidedLink& link) {
 }
 
 // Keeps the targets lit while the link waits to be drawn. A link that can't be drawn is skipped.
-void Guide(const Lesson& lesson, const GuidedLink& link, const Targets& targets, DeadEndWatch& watch) {
+void Guide(const Lesson& lesson, const GuidedLink& link, const Targets& targets,
+           DeadEndWatch& watch) {
   const BallList pieces = Pieces(targets);
-  if (!pieces.empty() && !watch.IsDeadEnd(link.step, pieces)) return Highlight(lesson, link, pieces);
+  if (!pieces.empty() && !watch.IsDeadEnd(link.step, pieces))
+    return Highlight(lesson, link, pieces);
   lesson.board.tutorialStep = Next(link.step);
   lesson.well.stroke.UnMarkAll();
   lesson.well.scene.SetSelectBlack(false);
@@ -196,7 +203,9 @@ Sequence PlayTutorialWebFirst(Lesson lesson) {
 
 Sequence PlayTutorialJailFirst(Lesson lesson) { return PlayLinkWithPanelGone(lesson, jailLink); }
 
-Sequence PlayTutorialReaperFirst(Lesson lesson) { return PlayLinkWithPanelGone(lesson, reaperLink); }
+Sequence PlayTutorialReaperFirst(Lesson lesson) {
+  return PlayLinkWithPanelGone(lesson, reaperLink);
+}
 
 // The bomb that it leaves has a lesson of its own, so this one stays in charge.
 Sequence PlayTutorialBombFirst(Lesson lesson) { return PlayLink(lesson, bombLink); }

@@ -3,7 +3,11 @@
 namespace dw {
 
 Lesson::Lesson(GameMaster& game)
-    : game(game), well(game.well), board(game.board), ui(*UIManager::GetInstance()), view(ui.tutorial) {}
+    : game(game),
+      well(game.well),
+      board(game.board),
+      ui(*UIManager::GetInstance()),
+      view(ui.tutorial) {}
 
 void Lesson::Begin(TutorialStep step) const {
   board.isTutorialMission = true;

@@ -20,21 +20,57 @@ Sequence Small(Lesson lesson) {
   return PlayTutorialSmall(lesson, index);
 }
 
-struct Trigger {
+struct StageLesson {
   int stageNum;
   Sequence (*play)(Lesson);
   bool isDemonstration = false;
 };
 
-constexpr Trigger triggers[] = {
-    {1, PlayTutorialFirst}, {2, Small<35>}, {3, Large<4>}, {4, PlayTutorialBoss, true}, {5, Small<6>}, {6, Small<6>},
-    {7, Large<46>}, {9, Large<42>}, {10, Large<13>}, {11, Small<8>}, {13, Large<7>}, {14, Small<5>},
-    {15, PlayTutorialUFO, true}, {16, PlayTutorialUFOFirst}, {17, Small<18>}, {18, Large<6>}, {19, Large<37>},
-    {20, PlayTutorialMissionFocus}, {22, PlayTutorialItem}, {23, Large<19>}, {28, Small<34>}, {31, Large<47>},
-    {32, Large<28>}, {33, Small<32>}, {42, Large<22>}, {43, Small<25>}, {48, Large<45>}, {49, Small<32>}, {55, Large<44>},
-    {56, Large<20>}, {60, Small<25>}, {62, Large<40>}, {67, Large<10>}, {68, Small<7>}, {70, Large<27>},
-    {103, PlayTutorialFocus}, {106, Large<14>}, {113, Large<24>}, {114, Small<26>}, {122, Large<11>}, {131, Large<12>},
-    {139, PlayTutorialForceButton}, {163, Large<30>}, {262, Large<31>},
+constexpr StageLesson triggers[] = {
+    {1, PlayTutorialFirst},
+    {2, Small<35>},
+    {3, Large<4>},
+    {4, PlayTutorialBoss, true},
+    {5, Small<6>},
+    {6, Small<6>},
+    {7, Large<46>},
+    {9, Large<42>},
+    {10, Large<13>},
+    {11, Small<8>},
+    {13, Large<7>},
+    {14, Small<5>},
+    {15, PlayTutorialUFO, true},
+    {16, PlayTutorialUFOFirst},
+    {17, Small<18>},
+    {18, Large<6>},
+    {19, Large<37>},
+    {20, PlayTutorialMissionFocus},
+    {22, PlayTutorialItem},
+    {23, Large<19>},
+    {28, Small<34>},
+    {31, Large<47>},
+    {32, Large<28>},
+    {33, Small<32>},
+    {42, Large<22>},
+    {43, Small<25>},
+    {48, Large<45>},
+    {49, Small<32>},
+    {55, Large<44>},
+    {56, Large<20>},
+    {60, Small<25>},
+    {62, Large<40>},
+    {67, Large<10>},
+    {68, Small<7>},
+    {70, Large<27>},
+    {103, PlayTutorialFocus},
+    {106, Large<14>},
+    {113, Large<24>},
+    {114, Small<26>},
+    {122, Large<11>},
+    {131, Large<12>},
+    {139, PlayTutorialForceButton},
+    {163, Large<30>},
+    {262, Large<31>},
 };
 
 TutorialView& View() { return UIManager::GetInstance()->tutorial; }
@@ -43,7 +79,7 @@ TutorialView& View() { return UIManager::GetInstance()->tutorial; }
 
 std::vector<int> Lessons::StagesWithLesson() {
   std::vector<int> stages;
-  for (const Trigger& trigger : triggers) stages.push_back(trigger.stageNum);
+  for (const StageLesson& trigger : triggers) stages.push_back(trigger.stageNum);
   return stages;
 }
 
@@ -51,7 +87,7 @@ bool Lessons::StartsClock(int stageNum) { return stageNum == 103 || stageNum == 
 
 bool Lessons::StartStageLesson() {
   game.board.tutorialStep = TutorialStep::None;
-  const auto trigger = std::ranges::find(triggers, game.board.stageNum, &Trigger::stageNum);
+  const auto trigger = std::ranges::find(triggers, game.board.stageNum, &StageLesson::stageNum);
   if (trigger == std::end(triggers)) return false;
   if (trigger->isDemonstration) game.SendStageEvent(AnalyticsType::stage_Start);
   Start(trigger->play(Lesson(game)));

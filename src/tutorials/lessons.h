@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "board/ports.h"
+#include "platform/sequence.h"
 
 namespace dw {
 
@@ -16,6 +19,14 @@ class Lessons : public LessonPort {
   // Starts the current stage's lesson, if it has one. True for a demonstration, which has the well
   // to itself and starts the stage when it is over.
   bool StartStageLesson();
+  // Runs a script on the stage controller.
+  void Start(Sequence script);
+  // The stage has been won or lost: ends any lesson and takes away all that it shows.
+  void Abandon();
+  // Whether the lesson keeps the mission information up until it is tapped away.
+  bool HoldsMissionInfo() const;
+
+  static std::vector<int> StagesWithLesson();
   // Whether the stage's lesson, and not its start sequence, sets the clock going.
   static bool StartsClock(int stageNum);
 
@@ -32,6 +43,7 @@ class Lessons : public LessonPort {
 
  private:
   GameMaster& game;
+  std::vector<SequenceId> running;
 };
 
 }  // namespace dw

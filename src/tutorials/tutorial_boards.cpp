@@ -10,7 +10,8 @@ constexpr int saucerHp = 3;
 constexpr std::array itemRow{-2.4f, -1.7f, -1.0f, 0.0f, 1.0f, 1.7f, 2.4f};
 
 void Lay(Well& well, BallType type, float x) {
-  Ball* ball = type == BallType::Link ? well.spawner.CreateLinkBall() : well.spawner.CreateTypeBall(type);
+  Ball* ball =
+      type == BallType::Link ? well.spawner.CreateLinkBall() : well.spawner.CreateTypeBall(type);
   if (!ball) return;
   ball->MoveTo({x, tutorialRowHeight});
   well.board.ballList.push_back(ball);

@@ -52,7 +52,8 @@ TutorialView::TutorialView(Node& parent)
       textTutorialDesc(panel.Add<LessonText>()),
       hand(objGameTutorialFrame.AddAt(HudLayout::playFrame).Add<TutorialHand>()),
       objTutoFrameButton(objGameTutorialFrame.Add<Button>(std::nullopt, OnClickedFrame)),
-      understoodButton(AddButton(objTutoFrameButton, understoodPosition, {340, 96}, Hue::Green, OnClickedFrame)),
+      understoodButton(
+          AddButton(objTutoFrameButton, understoodPosition, {340, 96}, Hue::Green, OnClickedFrame)),
       focusBox(AddAt(HudLayout::playFrame).Add<FocusBox>()),
       objTutoMissionInfoFocusHand(Add()),
       textTutoMissionInfo(objTutoMissionInfoFocusHand.AddAt<LessonText>(missionText)),
@@ -160,7 +161,8 @@ void TutorialView::ShowTutoMissionInfoHand(int missionNum) {
 }
 
 void TutorialView::SetActiveFrameButton(bool isOn) {
-  if (isOn) understoodButton.label.SetText(PlayerInfoManager::GetInstance()->Text(TextCode::Tutorial32));
+  if (isOn)
+    understoodButton.label.SetText(PlayerInfoManager::GetInstance()->Text(TextCode::Tutorial32));
   objTutoFrameButton.SetActive(isOn);
 }
 
