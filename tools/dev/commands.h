@@ -1,0 +1,11 @@
+#pragma once
+
+#include <CLI/App.hpp>
+
+namespace dw {
+
+// Each adds its subcommand, whose callback does the work. A callback fails by throwing: a
+// `CLI::RuntimeError` with the exit status, or any other exception with a message.
+void AddShotsCommand(CLI::App& app);
+
+}  // namespace dw
