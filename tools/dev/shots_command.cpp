@@ -2,9 +2,10 @@
 
 #include <filesystem>
 
+#include "app/size_option.h"
 #include "backends/sdl/asset_folder.h"
 #include "commands.h"
-#include "data/language.h"
+#include "data/language_tag.h"
 #include "shots/studio.h"
 
 namespace dw {

@@ -1,0 +1,60 @@
+#include "app/game.h"
+
+#include "data/audio_manager.h"
+#include "data/db_manager.h"
+#include "data/text_master.h"
+#include "hud/ui_manager.h"
+#include "menus/menu_manager.h"
+#include "menus/start_scenes.h"
+#include "profile/game_progress.h"
+#include "profile/player_info_manager.h"
+#include "rules/game_master.h"
+#include "services/ad_manager.h"
+#include "services/analytics_manager.h"
+#include "services/gpg_manager.h"
+
+namespace dw {
+
+Game::Game(Devices devices, LocalServices& services, Content content, Entry entry)
+    : localServices(services),
+      services(services.Interfaces()),
+      content(std::move(content)),
+      engine(std::move(devices)) {
+  entry == Entry::FirstScene ? LoadFirstScene() : LoadMainScene();
+}
+
+SceneLoad& Game::LoadFirstScene() {
+  return engine.LoadScene([this](Scene& scene) {
+    scene.canvas.Add<HeadScene>([this]() -> SceneLoad& { return LoadTitle(); });
+  });
+}
+
+SceneLoad& Game::LoadTitle() {
+  return engine.LoadScene([this](Scene& scene) {
+    scene.canvas.Add<Title>([this]() -> SceneLoad& { return LoadMainScene(); });
+  });
+}
+
+SceneLoad& Game::LoadMainScene() {
+  return engine.LoadScene([this](Scene& scene) { BuildMainScene(scene); });
+}
+
+// The managers start in this order, each after those that it needs at its start.
+void Game::BuildMainScene(Scene& scene) {
+  Node& canvas = scene.canvas;
+  canvas.Add<DBManager>(content.stages);
+  canvas.Add<TextMaster>();
+  canvas.Add<AudioManager>();
+  canvas.Add<GameProgress>();
+  canvas.Add<AnalyticsManager>(services.analytics);
+  canvas.Add<GPGManager>(services.games, content.config.games);
+  canvas.Add<PlayerInfoManager>();
+  canvas.Add<AdManager>(services.advertising, content.config.advertising);
+
+  Node& objMainGameUI = canvas.Add<UIManager>();
+  Node& objMainGame = scene.world.Add<GameMaster>();
+  canvas.Add<MenuManager>(
+      MenuSetup{services, content.config, objMainGame, objMainGameUI, DRIZZLEWICK_VERSION});
+}
+
+}  // namespace dw
