@@ -1,8 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <optional>
-
 #include "app/content.h"
 #include "backends/local/local_services.h"
 #include "platform/engine.h"
@@ -15,7 +12,7 @@ class Game {
   enum class Entry { FirstScene, MainScene };
 
   // The entry scene is there after the engine's first frame.
-  Game(Devices devices, LocalServices& services, Content content, Entry entry = Entry::FirstScene);
+  Game(Devices devices, Content content, Entry entry = Entry::FirstScene);
 
  private:
   SceneLoad& LoadFirstScene();
@@ -23,7 +20,6 @@ class Game {
   SceneLoad& LoadMainScene();
   void BuildMainScene(Scene& scene);
 
-  LocalServices& localServices;
   const Services services;
   const Content content;
 

@@ -5,6 +5,7 @@
 
 #include "backends/sdl/asset_folder.h"
 #include "data/stage_table.h"
+#include "data/store_keys.h"
 #include "menus/menu_manager.h"
 #include "profile/player_info_manager.h"
 #include "rules/game_master.h"
@@ -14,6 +15,8 @@ namespace {
 
 // Long enough for at least one physics step.
 constexpr float noticeSeconds = 2 * HeadlessGame::frameSeconds;
+
+constexpr int lastDay = 9999'12'31;
 
 // Read once for all the games of a process; it is never changed.
 const Content& OwnContent() {
@@ -28,6 +31,9 @@ Rect VisibleArea(const Scene& scene) { return Rect::Around({}, scene.screen.Visi
 HeadlessGame::HeadlessGame(Options options) : options(std::move(options)) {
   devices.display.size = this->options.size;
   devices.storage.values = this->options.profile;
+  if (this->options.entry == Entry::Map) {
+    devices.storage.values.try_emplace(std::string(StoreKeys::dailyRewardTime.name), lastDay);
+  }
   Launch();
 }
 
@@ -44,8 +50,19 @@ void HeadlessGame::Launch() {
   if (options.stages) content.stages = options.stages;
   Devices engineDevices = devices.ForEngine(options.seed);
   engineDevices.systemLanguage = options.systemLanguage;
-  game = std::make_unique<Game>(std::move(engineDevices), std::move(content), options.entry);
+  const bool isForMap = options.entry == Entry::Map;
+  game = std::make_unique<Game>(std::move(engineDevices), std::move(content),
+                                isForMap ? Game::Entry::MainScene : Game::Entry::FirstScene);
   Frame();
+  if (isForMap) PassTitle();
+}
+
+void HeadlessGame::PassTitle() {
+  constexpr float titleToMapSeconds = 2.6f;
+  if (!Tap(MenuManager::GetInstance()->title.view.objTitleButton)) {
+    throw std::runtime_error("the title never asked for a touch");
+  }
+  Run(titleToMapSeconds);
 }
 
 void HeadlessGame::Restart() {
@@ -124,7 +141,8 @@ std::optional<Vec2> HeadlessGame::TouchPoint(const Control& control) const {
   const Vec2 size = control.size.value_or(Screen::canvasSize);
   for (const Vec2 spot : {Vec2{}, {-0.4f, -0.4f}, {0.4f, -0.4f}, {-0.4f, 0.4f}, {0.4f, 0.4f}}) {
     const Vec2 point = control.ToCanvas()(spot * size);
-    if (VisibleArea(GetScene()).Contains(point) && GetScene().touches.ControlAt(point) == &control) {
+    if (VisibleArea(GetScene()).Contains(point) &&
+        GetScene().touches.ControlAt(point) == &control) {
       return point;
     }
   }
@@ -152,7 +170,8 @@ std::vector<Label*> HeadlessGame::ShownLabels() const {
 }
 
 bool HeadlessGame::Sees(std::string_view text) const {
-  return std::ranges::any_of(ShownLabels(), [&](const Label* label) { return label->Text() == text; });
+  return std::ranges::any_of(ShownLabels(),
+                             [&](const Label* label) { return label->Text() == text; });
 }
 
 void HeadlessGame::Screenshot(const std::filesystem::path& png) {

@@ -22,6 +22,11 @@ class HeadlessGame {
  public:
   static constexpr float frameSeconds = 1.0f / 60;
 
+  enum class Entry {
+    FirstScene,  // As a player starts the game.
+    Map,         // Through the title to the stage map, with today's present already claimed.
+  };
+
   struct Options {
     std::uint64_t seed = 1;
     PixelSize size{720, 1280};
@@ -29,10 +34,10 @@ class HeadlessGame {
     StoredValues profile;  // What the settings store holds at the start.
     // Without them, the game's own stages.
     std::shared_ptr<const StageTable> stages;
-    Game::Entry entry = Game::Entry::Map;
+    Entry entry = Entry::Map;
   };
 
-  // Runs the first frame.
+  // Runs the game up to its entry.
   explicit HeadlessGame(Options options);
   ~HeadlessGame();
 
@@ -77,6 +82,7 @@ class HeadlessGame {
 
  private:
   void Launch();
+  void PassTitle();
   void Touch(InputEvent::Kind kind, Vec2 point);
 
   Options options;
