@@ -105,8 +105,6 @@ void GameMaster::Init() {
   well.Init(DBManager::GetInstance()->GetStageInfo(board.stageNum, board.missionStep));
   ui.status.DrawScore(PlayerInfoManager::GetInstance()->Score());
   ui.banners.SetActiveMissionClearEffect(false);
-  well.specials.QueueUFOs();
-  well.specials.QueueTimeBombs();
   limits.Init();
   goals.Init();
   survival.Init();
