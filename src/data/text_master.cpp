@@ -1,6 +1,7 @@
 #include "data/text_master.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "data/texts/texts.h"
@@ -10,11 +11,28 @@ namespace {
 
 constexpr size_t couponCountMax = 3000;
 
+// In the order of `LanguageType`.
+constexpr std::array<const texts::Table*, DataMaster::languageCount> ownTexts{
+    &texts::english,
+    &texts::korean,
+    &texts::chineseSimplified,
+    &texts::chineseTraditional,
+    &texts::japanese,
+    &texts::spanish,
+    &texts::portuguese,
+    &texts::russian,
+    &texts::italian,
+    &texts::german,
+    &texts::french,
+    &texts::indonesian,
+    &texts::thai,
+    &texts::arabic,
+    &texts::vietnamese,
+    &texts::hindi};
+
 texts::Table OwnTexts(LanguageType lang) {
-  switch (lang) {
-    case LanguageType::English: return texts::english;
-    default: return {};
-  }
+  const auto index = static_cast<size_t>(lang);
+  return index < ownTexts.size() ? *ownTexts[index] : texts::Table();
 }
 
 std::optional<std::string_view> Find(texts::Table table, TextCode code) {

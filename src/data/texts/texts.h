@@ -18,5 +18,20 @@ using Table = std::span<const Entry>;
 
 extern const Table defaults;
 extern const Table english;
+extern const Table korean;
+extern const Table chineseSimplified;
+extern const Table chineseTraditional;
+extern const Table japanese;
+extern const Table spanish;
+extern const Table portuguese;
+extern const Table russian;
+extern const Table italian;
+extern const Table german;
+extern const Table french;
+extern const Table indonesian;
+extern const Table thai;
+extern const Table arabic;
+extern const Table vietnamese;
+extern const Table hindi;
 
 }  // namespace dw::texts
