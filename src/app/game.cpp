@@ -15,10 +15,9 @@
 
 namespace dw {
 
-Game::Game(Devices devices, LocalServices& services, Content content, Entry entry)
-    : localServices(services),
-      services(services.Interfaces()),
-      content(std::move(content)),
+Game::Game(Devices devices, LocalHost host, Content content, Entry entry)
+    : content(std::move(content)),
+      localServices(engine, this->content.config, std::move(host)),
       engine(std::move(devices)) {
   entry == Entry::FirstScene ? LoadFirstScene() : LoadMainScene();
 }
@@ -41,6 +40,7 @@ SceneLoad& Game::LoadMainScene() {
 
 // The managers start in this order, each after those that it needs at its start.
 void Game::BuildMainScene(Scene& scene) {
+  const Services services = localServices.All();
   Node& canvas = scene.canvas;
   canvas.Add<DBManager>(content.stages);
   canvas.Add<TextMaster>();

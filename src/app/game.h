@@ -12,7 +12,7 @@ class Game {
   enum class Entry { FirstScene, MainScene };
 
   // The entry scene is there after the engine's first frame.
-  Game(Devices devices, Content content, Entry entry = Entry::FirstScene);
+  Game(Devices devices, LocalHost host, Content content, Entry entry = Entry::FirstScene);
 
  private:
   SceneLoad& LoadFirstScene();
@@ -20,10 +20,10 @@ class Game {
   SceneLoad& LoadMainScene();
   void BuildMainScene(Scene& scene);
 
-  const Services services;
   const Content content;
 
  public:
+  LocalServices localServices;
   // Last, so that the scenes end before what they refer to.
   Engine engine;
 };

@@ -24,6 +24,10 @@ const Content& OwnContent() {
   return content;
 }
 
+LocalHost::TextSink Into(std::vector<std::string>& texts) {
+  return [&texts](const std::string& text) { texts.push_back(text); };
+}
+
 Rect VisibleArea(const Scene& scene) { return Rect::Around({}, scene.screen.VisibleSize()); }
 
 }  // namespace
@@ -51,8 +55,10 @@ void HeadlessGame::Launch() {
   Devices engineDevices = devices.ForEngine(options.seed);
   engineDevices.systemLanguage = options.systemLanguage;
   const bool isForMap = options.entry == Entry::Map;
-  game = std::make_unique<Game>(std::move(engineDevices), std::move(content),
+  LocalHost host{account, Into(analyticsLines), Into(copiedTexts), Into(openedLinks)};
+  game = std::make_unique<Game>(std::move(engineDevices), std::move(host), std::move(content),
                                 isForMap ? Game::Entry::MainScene : Game::Entry::FirstScene);
+  GetServices().network = options.network;
   Frame();
   if (isForMap) PassTitle();
 }
@@ -142,7 +148,7 @@ std::optional<Vec2> HeadlessGame::TouchPoint(const Control& control) const {
   for (const Vec2 spot : {Vec2{}, {-0.4f, -0.4f}, {0.4f, -0.4f}, {-0.4f, 0.4f}, {0.4f, 0.4f}}) {
     const Vec2 point = control.ToCanvas()(spot * size);
     if (VisibleArea(GetScene()).Contains(point) &&
-        GetScene().touches.ControlAt(point) == &control) {
+        FrontScene().touches.ControlAt(point) == &control) {
       return point;
     }
   }
@@ -151,7 +157,7 @@ std::optional<Vec2> HeadlessGame::TouchPoint(const Control& control) const {
 
 std::vector<Button*> HeadlessGame::ReachableButtons() const {
   std::vector<Button*> buttons;
-  ForEachShown<Button>(GetScene().canvas, [&](Button& button) {
+  ForEachShown<Button>(FrontScene().canvas, [&](Button& button) {
     if (button.isInteractable && IsReachable(button)) buttons.push_back(&button);
   });
   return buttons;
@@ -159,7 +165,7 @@ std::vector<Button*> HeadlessGame::ReachableButtons() const {
 
 std::vector<Label*> HeadlessGame::ShownLabels() const {
   std::vector<Label*> labels;
-  for (Node* root : {&GetScene().world, &GetScene().canvas}) {
+  for (Node* root : {&FrontScene().world, &FrontScene().canvas}) {
     ForEachShown<Label>(*root, [&](Label& label) {
       if (!label.Text().empty() && VisibleArea(GetScene()).Contains(label.CanvasPosition())) {
         labels.push_back(&label);

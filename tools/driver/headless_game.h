@@ -35,6 +35,8 @@ class HeadlessGame {
     // Without them, the game's own stages.
     std::shared_ptr<const StageTable> stages;
     Entry entry = Entry::Map;
+    // No interstitial arrives unless it is asked for here, since one stops the game until closed.
+    Network network{.interstitials = {Connection::State::Fails}};
   };
 
   // Runs the game up to its entry.
@@ -46,6 +48,9 @@ class HeadlessGame {
 
   Engine& GetEngine() const { return game->engine; }
   Scene& GetScene() const { return game->engine.GetScene(); }
+  // The scene that takes touches: an advertisement or a service's screen while one is open.
+  Scene& FrontScene() const { return game->engine.FrontScene(); }
+  LocalServices& GetServices() const { return game->localServices; }
   // Since this object was made, across restarts.
   double Seconds() const { return seconds; }
 
@@ -79,6 +84,11 @@ class HeadlessGame {
   void Screenshot(const std::filesystem::path& png);
 
   HeadlessDevices devices;
+  // What the local services keep and hand on. All of it lasts across restarts.
+  MemoryStorage account;
+  std::vector<std::string> analyticsLines;
+  std::vector<std::string> copiedTexts;
+  std::vector<std::string> openedLinks;
 
  private:
   void Launch();
