@@ -31,7 +31,7 @@ class ClearPopup : public StagePopup {
   void HideStageClearUI();
   void DrawClearScore(int value) { gameClearScore.SetNumber(value); }
   // The gold bonus has been paid.
-  void OnClickedClearGoldButton() { objClearGoldBonusButton.SetActive(false); }
+  void OnClickedClearGoldButton();
   // Points a new player at the star box, and takes the next tap to open it.
   void SetActiveStarRewardTutoFrame(bool isOn);
 
@@ -58,7 +58,7 @@ class ClearPopup : public StagePopup {
 
   Tween& tweenScaleImageClear;
   Tween& tweenScaleFeverCoinText;
-  Tween& tweenScaleButtons;
+  Tween& tweenAlphaButtons;
 };
 
 }  // namespace dw

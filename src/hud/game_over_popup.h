@@ -14,12 +14,13 @@ class GameOverPopup : public StagePopup {
   void ShowGameOverUI();
   void HideGameOverUI();
   // The gold bonus has been paid.
-  void OnClickedFailGoldButton() { objFailGoldBonusButton.SetActive(false); }
+  void OnClickedFailGoldButton();
   // A video has paid for a booster.
   void OnRewardedAdRewardReadyRetryItem(int index);
   void SetActiveRetryButton(bool isOn) { buttonRetry.SetActive(isOn); }
 
   Image& picture;
+  Image& offerTray;
   ReadyItemRow& readyItems;
   GoldBonusButton& objFailGoldBonusButton;
   FaceButton& buttonRetry;

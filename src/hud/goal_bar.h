@@ -9,11 +9,14 @@
 
 namespace dw {
 
+class LinkGauge;
+
 // The goals of the current mission step: a centred row of slots, and a plate each for a score goal
 // and a combo goal. An `index` is a colour (Star, ColorBox) or a bomb size (Special).
 class GoalBar : public Node {
  public:
-  explicit GoalBar(Node& parent);
+  // The gauge shows the icon of the long-link slot.
+  GoalBar(Node& parent, LinkGauge& linkGauge);
 
   void Init();
 
@@ -57,8 +60,10 @@ class GoalBar : public Node {
 
  private:
   GoalSlot* FindSlot(GoalType goal, int index) const;
-  Sequence PlayChangeGoalCount(GoalSlot& slot, int count, bool isDelay);
+  void DrawCount(GoalSlot& slot, int count, bool isDelay);
+  Sequence PlayChangeGoalCount(GoalSlot& slot, int count);
 
+  LinkGauge& linkGauge;
   std::vector<GoalSlot*> slots;  // In the order of the row.
 };
 

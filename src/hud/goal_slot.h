@@ -14,7 +14,9 @@ class GoalSlot : public Node {
 
   // A count above 0 is written; anything less ticks the goal off.
   void DrawCount(int value);
+  // The tick in place of the count, or the other way round.
   void SetClear(bool isOn);
+  void SetClearAll(bool isOn);
   // Whether the slot is in the row and still counting.
   bool IsOpen() const { return IsActive() && !count.Text().empty(); }
 

@@ -13,6 +13,8 @@ class ItemButton : public Node {
  public:
   ItemButton(Node& parent, ItemType item);
 
+  void ShowSelected(bool isOn);
+
   Node& objItemLockImage;
   Node& glow;
   FaceButton& objItemUseButton;

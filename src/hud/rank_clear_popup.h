@@ -30,6 +30,7 @@ class RankClearPopup : public StagePopup {
   FaceButton& closeButton;
 
  private:
+  void ShowNewRecord(bool isNewRecord);
   void ShowGrade(int grade);
 
   Tween& tweenScaleNewRecord;

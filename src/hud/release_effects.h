@@ -31,7 +31,9 @@ class ReleaseEffects : public Node {
   void ReleaseColorBall(Ball& ball, bool isGoToLeft);
   void ReleaseObstacle(Ball& ball, const Release& release);
   void ReleaseBomb(Ball& ball, const Release& release);
-  void ReleaseToTarget(Ball& ball, const Release& release);
+  void ReleaseToTarget(Ball& ball, Ball& target);
+  // `End` stands for the boss slot.
+  GoalSlot& BombSlot(BombType bombType) const;
   Vec2 SlotPosition(const GoalSlot& slot) const;
   Vec2 SideExit(bool isGoToLeft) const;
   ReleaseEffect* Launch(const Flight& flight);

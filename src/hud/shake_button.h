@@ -19,10 +19,10 @@ class ShakeButton : public Node {
   void MoveFrontDepthForceButton();
   void MoveDefaultDepthForceButton();
 
-  // The gauge under the button: full at 2, empty at 1.
+  // The gauge on the button: full at 2, empty at 1.
   void SetActiveShuffleGauge(bool isOn) { objShuffleGauge.SetActive(isOn); }
   void DrawShuffleGauge(float value);
-  // The mark that flies to the limit when a shake costs a turn.
+  // The mark that drops from the limit when a shake costs a turn.
   void SetVisibleMoveMinusMark(bool isOn) { imageShuffleText.SetActive(isOn); }
   void ShowMoveMinusEffect(bool isMinusTurn);
   void OnFinishedMoveMinusEffect();

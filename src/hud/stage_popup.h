@@ -15,6 +15,11 @@ class StagePopup : public Popup {
 class GoldBonusButton : public FaceButton {
  public:
   explicit GoldBonusButton(Node& parent);
+
+ private:
+  void OnShown() override;
+
+  Image& imageAdText;
 };
 
 // Leaves the stage for the map.
