@@ -126,6 +126,7 @@ inline constexpr int gameFps = 60;
 // Stages.
 inline constexpr int stageCount = 2000;
 inline constexpr int firstRankStage = 9901;
+constexpr bool IsRankStage(int stageNum) { return stageNum > 9000; }
 inline constexpr int missionStepCount = 3;  // the most that one stage can have
 inline constexpr int maxStarCount = 3;
 inline constexpr int totalBallCount = 49;
@@ -170,6 +171,7 @@ inline constexpr int itemReady1Value = 200;
 inline constexpr int itemReady2Value = 200;
 inline constexpr int itemReady3Value = 300;
 inline constexpr int continueValue = 500;
+inline constexpr int rankContinueValue = 1000;
 
 // Reach, in world units.
 inline constexpr float connectDistance = 0.8f;     // radius in which a piece finds its neighbours

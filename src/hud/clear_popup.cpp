@@ -10,6 +10,7 @@
 #include "profile/player_info_manager.h"
 #include "rules/game_master.h"
 #include "sprites/banners.h"
+#include "sprites/effects.h"
 #include "sprites/icons.h"
 #include "sprites/pointers.h"
 #include "widgets/lights.h"

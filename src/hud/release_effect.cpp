@@ -1,8 +1,8 @@
 #include "hud/release_effect.h"
 
 #include "platform/trail.h"
+#include "sprites/effects.h"
 #include "sprites/frames.h"
-#include "sprites/icons.h"
 #include "widgets/lights.h"
 #include "widgets/panels.h"
 

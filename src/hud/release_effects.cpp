@@ -8,8 +8,8 @@
 #include "hud/release_effect.h"
 #include "platform/scene.h"
 #include "sprites/blocks.h"
+#include "sprites/effects.h"
 #include "sprites/goal_icons.h"
-#include "sprites/icons.h"
 #include "sprites/marbles.h"
 #include "widgets/goal_icons.h"
 

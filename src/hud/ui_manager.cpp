@@ -60,6 +60,7 @@ UIManager::UIManager(Node& parent)
       marks(playFrame.Add<PlayfieldMarks>()),
       banners(Add<Banners>()),
       missionInfo(Add<MissionInfoPopup>()),
+      tutorial(Add<TutorialView>()),
       pause(Add<PausePopup>()),
       tip(Add<TipPopup>()),
       continueOffer(Add<ContinuePopup>()),
@@ -93,6 +94,7 @@ void UIManager::Init() {
   marks.Init();
   banners.Init(language);
   missionInfo.Init();
+  tutorial.Init();
   ClosePopups();
 }
 

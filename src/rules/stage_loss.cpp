@@ -14,7 +14,6 @@ namespace {
 
 constexpr int continueTurns = 5;
 constexpr int continueSeconds = 15;
-constexpr int rankedContinueValue = 1000;
 constexpr int lastStageWithoutAds = 4;
 
 }  // namespace
@@ -113,7 +112,8 @@ Sequence StageLoss::PlayGameOver() {
 
 void StageLoss::OnClickedContinueButton() {
   PlayerInfoManager& profile = *PlayerInfoManager::GetInstance();
-  const int price = game.board.IsRanked() ? rankedContinueValue : DataMaster::continueValue;
+  const int price =
+      game.board.IsRanked() ? DataMaster::rankContinueValue : DataMaster::continueValue;
   if (profile.wallet.Gold() < price) {
     profile.charge.ShowChargePopup();
     return;
