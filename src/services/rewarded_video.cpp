@@ -10,6 +10,7 @@ namespace dw {
 namespace {
 
 constexpr int retryChecks = 3;
+constexpr float stallSeconds = 6;
 
 void SetWaitFrame(bool isOn) { MenuManager::GetInstance()->frames.SetWaitFrameBlack(isOn); }
 
@@ -85,7 +86,7 @@ void RewardedVideo::OnEvent(AdEvent event) {
     case AdEvent::FailedToLoad: owner.Start(ADFailDelay()); return;
     case AdEvent::Rewarded: EndWait(); return PayReward();
     case AdEvent::Closed:
-    case AdEvent::LeftApplication: isLoadingAd = true; return PreLoadRewardAD();
+    case AdEvent::LeftApplication: owner.Start(FetchNextVideo()); return;
   }
 }
 
@@ -139,6 +140,15 @@ Sequence RewardedVideo::RetryLoadRewardAds() {
     if (ShowIfLoaded()) co_return;
   }
   owner.Start(ADFailDelay());
+}
+
+// Offers are ignored until it arrives, but not for ever if the network never answers.
+Sequence RewardedVideo::FetchNextVideo() {
+  isLoadingAd = true;
+  PreLoadRewardAD();
+  co_await Seconds(stallSeconds);
+  if (!owner.IsRunning(retry) && !MenuManager::GetInstance()->frames.IsActiveFrameBlack())
+    isLoadingAd = false;
 }
 
 Sequence RewardedVideo::ADFailDelay() {

@@ -40,6 +40,7 @@ class RewardedVideo {
   void PayGold();
   Sequence ADOpenDelay();
   Sequence RetryLoadRewardAds();
+  Sequence FetchNextVideo();
   Sequence ADFailDelay();
   Sequence PlayGoldRewardEffect(int gold);
 

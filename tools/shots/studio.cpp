@@ -6,7 +6,10 @@
 
 namespace dw {
 
-void Studio::RunAll() {}
+void Studio::RunAll() {
+  ShootProfile(*this);
+  ShootServices(*this);
+}
 
 void Studio::Shot(std::string_view name, HeadlessGame::Options options, const Script& script) {
   if (name.find(settings.only) == std::string_view::npos) return;

@@ -40,5 +40,7 @@ class Studio {
 };
 
 // The scripts, by area.
+void ShootProfile(Studio& studio);
+void ShootServices(Studio& studio);
 
 }  // namespace dw
