@@ -7,6 +7,7 @@
 
 #include "data/audio_manager.h"
 #include "data/db_manager.h"
+#include "data/hard_stages.h"
 #include "menus/captions.h"
 #include "menus/menu_manager.h"
 #include "profile/game_progress.h"
@@ -23,9 +24,6 @@ namespace dw {
 namespace {
 
 using namespace ResourceManager;
-
-constexpr std::array hardStages{25,  41,  59,  69,  91,  100, 120, 128, 156, 177, 195,
-                                216, 219, 235, 248, 258, 281, 300, 319, 335, 347};
 
 // The stages that point out something new: the boosters, and the arrows of the mission steps.
 constexpr int firstBoosterStage = 6;
@@ -132,7 +130,7 @@ void StageInfoPopup::OnClickedPopupInfoButton() {
   if (stageNum > DataMaster::stageCount) return;
   menus.frames.SetAllBlackFrame(false);
 
-  const bool isHard = std::ranges::binary_search(hardStages, stageNum);
+  const bool isHard = IsHardStage(stageNum);
   view.imageMissionWinFrame.SetSprite(isHard ? missionWinHardSprite : missionWinNormalSprite);
   view.objInfoPopup.ribbon.SetHue(isHard ? Hue::Violet : Hue::Red);
   view.objInfoPopup.title.SetText(fmt::format("{} {}", profile.Text(TextCode::Level), stageNum));
