@@ -7,6 +7,7 @@
 namespace dw {
 
 void Studio::RunAll() {
+  ShootMenus(*this);
   ShootProfile(*this);
   ShootServices(*this);
 }
