@@ -6,6 +6,7 @@ namespace dw {
 
 // Each adds its subcommand, whose callback does the work. A callback fails by throwing: a
 // `CLI::RuntimeError` with the exit status, or any other exception with a message.
+void AddPlayCommand(CLI::App& app);
 void AddShotsCommand(CLI::App& app);
 
 }  // namespace dw
