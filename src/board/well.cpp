@@ -5,9 +5,6 @@
 namespace dw {
 namespace {
 
-// A full well, as many again that are still bursting, and the special pieces.
-constexpr int ballPoolSize = 200;
-
 // A shake pushes each piece by this force for every unit that it lies below `shakeLevel`.
 constexpr Vec2 shakeForce{0.75f, 1.5f};
 constexpr float shakeLevel = 3.5f;

@@ -33,6 +33,9 @@ class Store;
 // the components reach one another, and the managers above, through it.
 class Well {
  public:
+  // A full well, as many again that are still bursting, and the special pieces.
+  static constexpr int ballPoolSize = 200;
+
   // Every sequence of the well runs on `owner`, so owner.StopSequences() stops them all. Its
   // objects are built under `parent`, a node at the origin of world space.
   Well(Node& owner, Node& parent, const WellPorts& ports, Random rand);

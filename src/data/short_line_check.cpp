@@ -4,12 +4,11 @@
 
 #include <cstdint>
 
+#include "data/stage_columns.h"
 #include "data/stage_text.h"
 
 namespace dw {
 namespace {
-
-constexpr std::size_t shortColumnCount = 136;
 
 // The first column of each field that the tests read.
 namespace column {
@@ -108,7 +107,7 @@ std::optional<std::string> CheckShortLines(std::string_view text) {
   SplitText(text, '\n', lines);
   for (std::size_t line = 0; line < lines.size(); ++line) {
     SplitText(lines[line], ',', cells);
-    if (cells.size() != shortColumnCount) continue;
+    if (cells.size() != shortStageColumnCount) continue;
     try {
       if (auto message = ShortLine(cells).Check()) return message;
     } catch (const BadStageCell& error) {

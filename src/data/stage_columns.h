@@ -9,6 +9,7 @@
 namespace dw {
 
 inline constexpr int stageColumnCount = 253;
+inline constexpr int shortStageColumnCount = 136;  // the older layout
 
 inline constexpr std::array<std::string_view, Index(SectorKind::End)> sectorColumnNames = {
     "blockSectorJelly",     "blockSectorBox",       "blockSectorBat",        "blockSectorGhost",

@@ -12,7 +12,8 @@ namespace dw::StoreKeys {
 
 // Wallet.
 inline constexpr IntKey gold{"Gold", 0};
-inline constexpr std::array<IntKey, 5> items{  // By ItemType.
+inline constexpr std::array<IntKey, 5> items{
+    // By ItemType.
     {{"Item1", 0}, {"Item2", 0}, {"Item3", 0}, {"Item4", 0}, {"Item5", 0}}};
 
 // Star boxes and the collection book.
@@ -40,7 +41,8 @@ inline constexpr IntKey totalRescueStar{"TotalRescueStar", 0};
 
 // How often a lesson has been given.
 inline constexpr IntKey tutoRainbowCount{"TutoRainbowCount", 0};
-inline constexpr std::array<IntKey, 4> tutoBombs{  // By BombType.
+inline constexpr std::array<IntKey, 4> tutoBombs{
+    // By BombType.
     {{"TutoBombS", 0}, {"TutoBombM", 0}, {"TutoBombL", 0}, {"TutoBombXL", 0}}};
 
 // Options.

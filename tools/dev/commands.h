@@ -8,5 +8,6 @@ namespace dw {
 // `CLI::RuntimeError` with the exit status, or any other exception with a message.
 void AddPlayCommand(CLI::App& app);
 void AddShotsCommand(CLI::App& app);
+void AddStagesCommand(CLI::App& app);
 
 }  // namespace dw

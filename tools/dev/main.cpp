@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   dw::AddPlayCommand(app);
   dw::AddShotsCommand(app);
+  dw::AddStagesCommand(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& request) {
