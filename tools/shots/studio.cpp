@@ -7,6 +7,7 @@
 namespace dw {
 
 void Studio::RunAll() {
+  ShootHud(*this);
   ShootMenus(*this);
   ShootProfile(*this);
   ShootServices(*this);
