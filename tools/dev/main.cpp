@@ -19,6 +19,8 @@ int Complain(const std::exception& error, int status) {
 int main(int argc, char** argv) {
   CLI::App app{"The authors' tool of Drizzlewick.", "drizzlewick-dev"};
   app.require_subcommand(1);
+  dw::AddBenchCommand(app);
+  dw::AddMonkeyCommand(app);
   dw::AddPlayCommand(app);
   dw::AddShotsCommand(app);
   dw::AddStagesCommand(app);

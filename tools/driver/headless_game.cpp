@@ -6,6 +6,7 @@
 #include "backends/sdl/asset_folder.h"
 #include "data/stage_table.h"
 #include "data/store_keys.h"
+#include "driver/stopwatch.h"
 #include "menus/menu_manager.h"
 #include "profile/player_info_manager.h"
 #include "rules/game_master.h"
@@ -52,8 +53,14 @@ std::shared_ptr<const StageTable> HeadlessGame::Stages(std::string_view text) {
 void HeadlessGame::Launch() {
   Content content = OwnContent();
   if (options.stages) content.stages = options.stages;
-  Devices engineDevices = devices.ForEngine(options.seed);
-  engineDevices.systemLanguage = options.systemLanguage;
+  Devices engineDevices{options.display ? *options.display : devices.display,
+                        devices.typesetter,
+                        options.sound ? *options.sound : devices.sound,
+                        options.storage ? *options.storage : devices.storage,
+                        devices.calendar,
+                        CreateBox2DDynamics,
+                        options.systemLanguage,
+                        options.seed};
   const bool isForMap = options.entry == Entry::Map;
   LocalHost host{account, Into(analyticsLines), Into(copiedTexts), Into(openedLinks)};
   game = std::make_unique<Game>(std::move(engineDevices), std::move(host), std::move(content),
@@ -86,7 +93,10 @@ void HeadlessGame::EnterStage(int stage) {
 void HeadlessGame::Frame(float realSeconds) {
   seconds += realSeconds;
   devices.calendar.Advance(realSeconds);
+  if (!onFrameTimed) return GetEngine().Frame(realSeconds);
+  const Stopwatch watch;
   GetEngine().Frame(realSeconds);
+  onFrameTimed(watch.Seconds());
 }
 
 void HeadlessGame::Run(float duration) {

@@ -37,6 +37,10 @@ class HeadlessGame {
     Entry entry = Entry::Map;
     // No interstitial arrives unless it is asked for here, since one stops the game until closed.
     Network network{.interstitials = {Connection::State::Fails}};
+    // Real devices in place of the headless ones; a storage also stands in for `profile`.
+    Display* display = nullptr;
+    SoundDevice* sound = nullptr;
+    Storage* storage = nullptr;
   };
 
   // Runs the game up to its entry.
@@ -84,6 +88,8 @@ class HeadlessGame {
   void Screenshot(const std::filesystem::path& png);
 
   HeadlessDevices devices;
+  // Hears how long, in real seconds, the game took over each frame.
+  std::function<void(double)> onFrameTimed;
   // What the local services keep and hand on. All of it lasts across restarts.
   MemoryStorage account;
   std::vector<std::string> analyticsLines;

@@ -35,9 +35,8 @@ std::optional<InputEvent> FromMouse(const SDL_Event& event, const SdlWindow& win
 std::optional<InputEvent> FromKey(const SDL_KeyboardEvent& key) {
   const SDL_Keycode code = key.keysym.sym;
   if (code == SDLK_BACKSPACE) return InputEvent{Kind::Backspace};
-  if ((code == SDLK_ESCAPE || code == SDLK_AC_BACK) && !key.repeat) {
-    return InputEvent{Kind::BackKey};
-  }
+  // A key that is held repeats; the game takes one press in half a second.
+  if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) return InputEvent{Kind::BackKey};
   return {};
 }
 
