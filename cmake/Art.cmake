@@ -22,11 +22,19 @@ file(GLOB sharedArt CONFIGURE_DEPENDS ${artFolder}/shared/*.svg)
 file(GLOB sheets CONFIGURE_DEPENDS ${artFolder}/*/*.svg)
 list(FILTER sheets EXCLUDE REGEX "/shared/[^/]*$")
 
+# The sheets of these folders are drawn all mixed up, which takes few calls only if they share one
+# page. Any other sheet is an atlas by itself, so that a screen loads no more than it shows.
+set(onePageFolders well ui)
+
 # One step renders each sheet.
 foreach(sheet IN LISTS sheets)
   cmake_path(GET sheet STEM name)
   cmake_path(GET sheet PARENT_PATH folder)
-  cmake_path(GET folder FILENAME atlas)
+  cmake_path(GET folder FILENAME folder)
+  set(atlas ${folder}/${name})
+  if(folder IN_LIST onePageFolders)
+    set(atlas ${folder})
+  endif()
   if(${spritesFolder}/${name}.h IN_LIST spriteHeaders)
     message(FATAL_ERROR "${sheet}: another folder has a sheet of this name")
   endif()
@@ -36,31 +44,30 @@ foreach(sheet IN LISTS sheets)
     COMMAND bakery render ${sheet} ${bakedFolder}/${name}.pictures
             ${CMAKE_BINARY_DIR}/sheets/${name}.png ${sharedArt}
     DEPENDS bakery ${sheet} ${sharedArt}
-    COMMENT "Rendering ${atlas}/${name}.svg"
+    COMMENT "Rendering ${folder}/${name}.svg"
     VERBATIM)
   list(APPEND atlases ${atlas})
   list(APPEND picturesOf_${atlas} ${bakedFolder}/${name}.pictures)
   list(APPEND spriteHeaders ${spritesFolder}/${name}.h)
 endforeach()
 
-# One step packs each folder.
+# One step packs each atlas.
 list(REMOVE_DUPLICATES atlases)
 foreach(atlas IN LISTS atlases)
-  # The well's pieces are drawn all mixed up, which takes one call only if they share one page.
   set(pageSize 2048)
-  if(atlas STREQUAL well)
+  if(atlas IN_LIST onePageFolders)
     set(pageSize 4096)
   endif()
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/assets/art/${atlas}/0.png
-    BYPRODUCTS ${spritesFolder}/${atlas}_atlas.cpp
+    BYPRODUCTS ${spritesFolder}/${atlas}.cpp
     COMMAND bakery pack ${atlas} ${pageSize} ${CMAKE_BINARY_DIR}/assets
-            ${spritesFolder}/${atlas}_atlas.cpp ${picturesOf_${atlas}}
+            ${spritesFolder}/${atlas}.cpp ${picturesOf_${atlas}}
     DEPENDS bakery ${picturesOf_${atlas}}
     COMMENT "Packing the atlas ${atlas}"
     VERBATIM)
   list(APPEND firstPages ${CMAKE_BINARY_DIR}/assets/art/${atlas}/0.png)
-  list(APPEND atlasSources ${spritesFolder}/${atlas}_atlas.cpp)
+  list(APPEND atlasSources ${spritesFolder}/${atlas}.cpp)
 endforeach()
 
 add_custom_command(

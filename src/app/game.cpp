@@ -12,6 +12,8 @@
 #include "services/ad_manager.h"
 #include "services/analytics_manager.h"
 #include "services/gpg_manager.h"
+#include "sprites/icons.h"
+#include "sprites/wobblins.h"
 
 namespace dw {
 
@@ -35,7 +37,10 @@ SceneLoad& Game::LoadTitle() {
 }
 
 SceneLoad& Game::LoadMainScene() {
-  return engine.LoadScene([this](Scene& scene) { BuildMainScene(scene); });
+  // The two pages that every stage needs are loaded behind the title's bar.
+  return engine.LoadScene(
+      [this](Scene& scene) { BuildMainScene(scene); },
+      {ResourceManager::ballLinkSprite.texture, ResourceManager::checkIcon.texture});
 }
 
 // The managers start in this order, each after those that it needs at its start.

@@ -71,13 +71,15 @@ TEST_F(PangoTypesetterTest, ChangingNumbersDrawNoNewGlyphs) {
   EXPECT_EQ(page.revision, revision);
 }
 
-TEST_F(PangoTypesetterTest, ATextThatFillsThePageMovesWholeToTheNext) {
+TEST_F(PangoTypesetterTest, ATextThatFillsThePageKeepsNoVoidGlyph) {
+  TextStyle style{.size = 150, .strokeWidth = 4};
   TextLayout layout;
-  for (float size = 150; typesetter.Generation() == 0; size += 5) {
-    layout = Set("ABCDEFGH", {9000, 900}, {.size = size, .strokeWidth = 4});
+  while (typesetter.Generation() == 0) {
+    style.size += 5;
+    layout = Set("ABCDEFGH", {9000, 900}, style);
   }
-  const Texture* current = Set("Z", roomy).quads.at(0).texture;
-  for (const GlyphQuad& quad : layout.quads) EXPECT_EQ(quad.texture, current);
+  const TextLayout again = Set("ABCDEFGH", {9000, 900}, style);
+  EXPECT_EQ(layout.quads.at(0).uv.v0, again.quads.at(0).uv.v0);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace dw::bakery {
 
-// The pictures of one folder, packed into pages.
+// The pictures of one or more sheets, packed into pages.
 struct Atlas {
   struct Page {
     int width = 0, height = 0;

@@ -38,8 +38,6 @@ Mask DrawMask(const GlyphCache::Key& key, PixelSize size, Vec2 origin) {
 
 }  // namespace
 
-GlyphCache::GlyphCache() : textures{{{.bitmap = &pages[0]}, {.bitmap = &pages[1]}}} {}
-
 GlyphCache::Glyph GlyphCache::Get(const Key& key) {
   if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
   g_object_ref(key.font);
@@ -65,7 +63,7 @@ GlyphCache::Glyph GlyphCache::Rasterise(const Key& key) {
   Stamp(DrawMask(key, size, -min).get(), spot);
   const float u = 1.0f / pageSize.width, v = 1.0f / pageSize.height;
   const auto em = static_cast<float>(key.size);
-  return {&textures[generation % 2],
+  return {&texture,
           {Vec2{min.x, -max.y} / em, Vec2{max.x, -min.y} / em},
           {spot.x * u, spot.y * v, (spot.x + size.width) * u, (spot.y + size.height) * v}};
 }
@@ -80,9 +78,8 @@ GlyphCache::Spot GlyphCache::Reserve(PixelSize size) {
   return {std::exchange(cursor.x, cursor.x + size.width), cursor.y};
 }
 
-// Every glyph brings its own clear margin, so a page that is used again needs no wiping.
+// Every glyph brings its own clear margin, so a new generation needs no wiping.
 void GlyphCache::Stamp(cairo_surface_t* mask, Spot spot) {
-  Bitmap& page = pages[generation % 2];
   page.size = pageSize;
   page.pixels.resize(std::size_t{4} * pageSize.width * pageSize.height);
   page.rowRevisions.resize(pageSize.height);

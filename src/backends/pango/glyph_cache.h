@@ -2,16 +2,14 @@
 
 #include <pango/pangocairo.h>
 
-#include <array>
 #include <map>
 
 #include "platform/drawing.h"
 
 namespace dw {
 
-// Keeps every glyph in use on one texture, so that all text can be drawn in one batch. When that
-// page is full the cache starts again on a second one; the full page stays as it is meanwhile,
-// for the sake of the frame that is being painted.
+// Keeps every glyph in use on one texture, so that all text can be drawn in one batch. When the
+// page is full the cache forgets everything and begins a new generation.
 class GlyphCache {
  public:
   static constexpr float fontSize = 64;  // Of every font that is handed in.
@@ -30,7 +28,7 @@ class GlyphCache {
     UvRect uv;
   };
 
-  GlyphCache();
+  GlyphCache() = default;
   GlyphCache(const GlyphCache&) = delete;
   ~GlyphCache() { Forget(); }
 
@@ -47,8 +45,8 @@ class GlyphCache {
   void Stamp(cairo_surface_t* mask, Spot spot);
   void Forget();
 
-  std::array<Bitmap, 2> pages;
-  std::array<Texture, 2> textures;
+  Bitmap page;
+  const Texture texture{.bitmap = &page};
   std::map<Key, Glyph> glyphs;  // Each key holds a reference to its font.
   int generation = 0;
   Spot cursor{};  // Glyphs are set in rows, left to right.

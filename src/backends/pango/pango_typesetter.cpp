@@ -44,7 +44,7 @@ TextLayout PangoTypesetter::Layout(const TextRequest& request) {
   const int generation = Generation();
   TextLayout layout{Quads(request, size, room.x), extent + outline, Fits(extent, room),
                     paragraph->MissingGlyphs()};
-  // The page filled up half way through: move the first glyphs over as well.
+  // The page filled up half way through: the first glyphs are void.
   if (Generation() != generation) layout.quads = Quads(request, size, room.x);
   return layout;
 }

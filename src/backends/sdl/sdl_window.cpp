@@ -1,7 +1,6 @@
 #include "backends/sdl/sdl_window.h"
 
 #include <SDL.h>
-#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -40,38 +39,6 @@ PixelSize SizeForDesktop() {
   return {static_cast<int>(size.x), static_cast<int>(size.y)};
 }
 
-template <class Function>
-Function* GlFunction(const char* name) {
-  return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
-}
-
-// Pictures that are shown at less than half their size shimmer without a halved copy. SDL makes
-// none, so OpenGL is asked directly; other renderers do without.
-void AddHalvedLevel(SDL_Renderer* renderer, SDL_Texture* texture) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name != std::string_view("opengl")) return;
-  const auto generate = GlFunction<void(GLenum)>("glGenerateMipmap");
-  const auto set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-  if (!generate || !set || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) return;
-  if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);     // The atlases' padding allows no more.
-  set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.4f);  // Stay sharp down to nearly half size.
-  generate(GL_TEXTURE_2D);
-  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  SDL_GL_UnbindTexture(texture);
-}
-
-void UploadRows(SDL_Texture* texture, const Bitmap& bitmap, int sinceRevision) {
-  int top = 0, bottom = bitmap.size.height;
-  if (!bitmap.rowRevisions.empty()) {
-    while (top < bottom && bitmap.rowRevisions[top] <= sinceRevision) ++top;
-    while (top < bottom && bitmap.rowRevisions[bottom - 1] <= sinceRevision) --bottom;
-  }
-  const int pitch = 4 * bitmap.size.width;
-  const SDL_Rect rows{0, top, bitmap.size.width, bottom - top};
-  SDL_UpdateTexture(texture, &rows, bitmap.pixels.data() + std::ptrdiff_t{top} * pitch, pitch);
-}
-
 SDL_Rect WholePixels(const Rect& rect) {
   const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
   return {round(rect.min.x), round(rect.min.y), round(rect.max.x) - round(rect.min.x),
@@ -80,11 +47,9 @@ SDL_Rect WholePixels(const Rect& rect) {
 
 }  // namespace
 
-SdlWindow::SdlWindow(const char* title, std::filesystem::path assetFolder,
+SdlWindow::SdlWindow(const char* title, const std::filesystem::path& assetFolder,
                      std::optional<PixelSize> size)
-    : assetFolder(std::move(assetFolder)),
-      window(nullptr, SDL_DestroyWindow),
-      renderer(nullptr, SDL_DestroyRenderer) {
+    : window(nullptr, SDL_DestroyWindow), renderer(nullptr, SDL_DestroyRenderer) {
   StartVideo();
   const auto [width, height] = size ? *size : SizeForDesktop();
   // Hidden at first, because choosing a renderer may replace the window.
@@ -95,18 +60,20 @@ SdlWindow::SdlWindow(const char* title, std::filesystem::path assetFolder,
   renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
   if (!renderer) Fail("draw in the window");
   SDL_SetWindowMinimumSize(window.get(), smallestWindow.width, smallestWindow.height);
-  SetIcon();
+  textures.emplace(renderer.get(), assetFolder);
+  SetIcon(assetFolder / "icon.png");
   SDL_ShowWindow(window.get());
 }
 
 SdlWindow::~SdlWindow() {
+  textures.reset();
   renderer.reset();
   window.reset();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindow::SetIcon() {
-  Bitmap icon = ReadPng(assetFolder / "icon.png");
+void SdlWindow::SetIcon(const std::filesystem::path& file) {
+  Bitmap icon = ReadPng(file);
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.width, icon.size.height, 32,
                                          4 * icon.size.width, SDL_PIXELFORMAT_RGBA32);
@@ -135,6 +102,7 @@ void SdlWindow::Present(const DrawList& frame) {
   for (const DrawBatch& batch : frame.batches) Draw(frame, batch);
   SDL_RenderSetClipRect(renderer.get(), nullptr);
   SDL_RenderPresent(renderer.get());
+  textures->EndFrame();
 }
 
 void SdlWindow::Draw(const DrawList& frame, const DrawBatch& batch) {
@@ -143,7 +111,7 @@ void SdlWindow::Draw(const DrawList& frame, const DrawBatch& batch) {
   for (int quad = static_cast<int>(quadIndices.size()) / 6; quad < batch.quadCount; ++quad) {
     for (const int corner : {0, 1, 2, 0, 2, 3}) quadIndices.push_back(4 * quad + corner);
   }
-  SDL_Texture* texture = batch.texture ? Uploaded(*batch.texture) : nullptr;
+  SDL_Texture* texture = batch.texture ? textures->Get(*batch.texture) : nullptr;
   const SDL_BlendMode blend = batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   if (texture) SDL_SetTextureBlendMode(texture, blend);
   SDL_SetRenderDrawBlendMode(renderer.get(), blend);
@@ -154,31 +122,6 @@ void SdlWindow::Draw(const DrawList& frame, const DrawBatch& batch) {
                         reinterpret_cast<const SDL_Color*>(first.color.data()), sizeof first,
                         &first.uv.x, sizeof first, 4 * batch.quadCount, quadIndices.data(),
                         6 * batch.quadCount, sizeof(int));
-}
-
-SDL_Texture* SdlWindow::Uploaded(const Texture& texture) {
-  Upload& upload = uploads[&texture];
-  if (texture.bitmap) {
-    if (!upload.texture) {
-      upload.texture = CreateTexture(*texture.bitmap);
-    } else if (upload.revision != texture.bitmap->revision) {
-      UploadRows(upload.texture, *texture.bitmap, upload.revision);
-    }
-    upload.revision = texture.bitmap->revision;
-  } else if (!upload.texture) {
-    upload.texture = CreateTexture(ReadPng(assetFolder / texture.file));
-    AddHalvedLevel(renderer.get(), upload.texture);
-  }
-  return upload.texture;
-}
-
-SDL_Texture* SdlWindow::CreateTexture(const Bitmap& bitmap) {
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                        bitmap.size.width, bitmap.size.height);
-  if (!texture) Fail("make a texture");
-  SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), 4 * bitmap.size.width);
-  return texture;
 }
 
 }  // namespace dw

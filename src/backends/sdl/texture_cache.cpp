@@ -1,0 +1,92 @@
+#include "backends/sdl/texture_cache.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <stdexcept>
+
+#include "backends/png/png_file.h"
+
+namespace dw {
+namespace {
+
+constexpr int pixelBudget = 24'000'000;  // A stage with its popups.
+constexpr int graceFrames = 120;         // What blinks or comes straight back is not loaded twice.
+
+template <class Function>
+Function* GlFunction(const char* name) {
+  return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+// Pictures that are shown at less than half their size shimmer without a halved copy. SDL makes
+// none, so OpenGL is asked directly; other renderers do without.
+void AddHalvedLevel(SDL_Renderer* renderer, SDL_Texture* texture) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name != std::string_view("opengl")) return;
+  const auto generate = GlFunction<void(GLenum)>("glGenerateMipmap");
+  const auto set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+  if (!generate || !set || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) return;
+  if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);     // The atlases' padding allows no more.
+  set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.4f);  // Stay sharp down to nearly half size.
+  generate(GL_TEXTURE_2D);
+  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  SDL_GL_UnbindTexture(texture);
+}
+
+void UploadRows(SDL_Texture* texture, const Bitmap& bitmap, int sinceRevision) {
+  int top = 0, bottom = bitmap.size.height;
+  if (!bitmap.rowRevisions.empty()) {
+    while (top < bottom && bitmap.rowRevisions[top] <= sinceRevision) ++top;
+    while (top < bottom && bitmap.rowRevisions[bottom - 1] <= sinceRevision) --bottom;
+  }
+  const int pitch = 4 * bitmap.size.width;
+  const SDL_Rect rows{0, top, bitmap.size.width, bottom - top};
+  SDL_UpdateTexture(texture, &rows, bitmap.pixels.data() + std::ptrdiff_t{top} * pitch, pitch);
+}
+
+}  // namespace
+
+SDL_Texture* TextureCache::Get(const Texture& texture) {
+  Entry& entry = entries[&texture];
+  if (!entry.copy && texture.bitmap) {
+    entry = Create(*texture.bitmap);
+  } else if (!entry.copy) {
+    entry = Create(ReadPng(assetFolder / texture.file));
+    AddHalvedLevel(renderer, entry.copy.get());
+  } else if (texture.bitmap && texture.bitmap->revision != entry.revision) {
+    UploadRows(entry.copy.get(), *texture.bitmap, entry.revision);
+    entry.revision = texture.bitmap->revision;
+  }
+  entry.lastFrame = frame;
+  return entry.copy.get();
+}
+
+void TextureCache::Keep(const Texture& texture) {
+  Get(texture);
+  entries[&texture].isKept = true;
+}
+
+void TextureCache::EndFrame() {
+  int pixelCount = 0;
+  const Texture* stalest = nullptr;
+  long stalestFrame = ++frame - graceFrames;
+  for (const auto& [texture, entry] : entries) {
+    pixelCount += entry.pixelCount;
+    if (entry.isKept || entry.lastFrame >= stalestFrame) continue;
+    stalest = texture;
+    stalestFrame = entry.lastFrame;
+  }
+  if (pixelCount > pixelBudget) entries.erase(stalest);
+}
+
+TextureCache::Entry TextureCache::Create(const Bitmap& bitmap) {
+  const auto [width, height] = bitmap.size;
+  SDL_Texture* copy =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!copy) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+  SDL_UpdateTexture(copy, nullptr, bitmap.pixels.data(), 4 * width);
+  return {{copy, SDL_DestroyTexture}, width * height, bitmap.revision};
+}
+
+}  // namespace dw

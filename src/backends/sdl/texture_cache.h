@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "platform/drawing.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace dw {
+
+// A renderer's copies of the textures. Each is loaded when it is first drawn; beyond a budget, the
+// one that has gone undrawn the longest is dropped.
+class TextureCache {
+ public:
+  TextureCache(SDL_Renderer* renderer, std::filesystem::path assetFolder)
+      : renderer(renderer), assetFolder(std::move(assetFolder)) {}
+
+  // Throws if the texture cannot be loaded.
+  SDL_Texture* Get(const Texture& texture);
+  // Loads the texture now, and never drops it.
+  void Keep(const Texture& texture);
+  void EndFrame();
+
+ private:
+  struct Entry {
+    std::shared_ptr<SDL_Texture> copy;
+    int pixelCount = 0;
+    int revision = 0;
+    long lastFrame = 0;
+    bool isKept = false;
+  };
+
+  Entry Create(const Bitmap& bitmap);
+
+  SDL_Renderer* renderer;
+  std::filesystem::path assetFolder;
+  std::map<const Texture*, Entry> entries;
+  long frame = 0;
+};
+
+}  // namespace dw
