@@ -1,0 +1,281 @@
+#include <fmt/core.h>
+
+#include "bot/bot.h"
+#include "rules/stage_test.h"
+#include "tutorials/dead_end.h"
+
+namespace dw {
+namespace {
+
+class LessonTest : public StageTest {
+ protected:
+  static TutorialView& View() { return Ui().tutorial; }
+  static bool IsAt(TutorialStep step) { return Board().tutorialStep == step; }
+
+  // Does what the screen asks for until the condition holds.
+  void FollowUntil(const std::function<bool()>& isThere) {
+    Bot bot(*game);
+    for (const double end = game->Seconds() + 90; !isThere(); bot.Act()) {
+      ASSERT_LT(game->Seconds(), end) << "still at step " << Index(Board().tutorialStep);
+    }
+  }
+  void FinishLesson() {
+    FollowUntil([] { return Board().IsTakingInput() && !Board().isTutorialMission; });
+    game->Run(2);
+    FollowUntil([] { return Board().IsTakingInput() && !Board().isTutorialMission; });
+  }
+  void ReachGuidedLink(TutorialStep step) {
+    if (Board().tutorialStep == TutorialStep::PanelShown) Tap(View().understoodButton);
+    ASSERT_TRUE(game->RunUntil([&] { return IsAt(step) && View().hand.IsShown(); }));
+    game->Run(3);
+  }
+  static BallList GlowingPieces() {
+    BallList pieces;
+    Board().ForEachPiece([&](Ball& ball) {
+      if (ball.IsGlowing()) pieces.push_back(&ball);
+    });
+    return pieces;
+  }
+
+  void ExpectNothingLeftBehind() {
+    EXPECT_TRUE(Board().IsTakingInput());
+    EXPECT_FALSE(Board().isTutorialMission);
+    EXPECT_FALSE(Master().well.scene.IsSelectBlack());
+    EXPECT_FALSE(Master().well.items.IsUseItemMode());
+    const Node* leftovers[] = {&View().hand,        &View().objTutoFrameButton,
+                               &View().focusBox,    &View().objTutoMissionInfoFocusHand,
+                               &Ui().objBlackFrame, &Ui().objAllBlackFrame,
+                               &Ui().missionInfo.objGameMissionInfoFrame, &Ui().shake.objForceButtonHandEffect};
+    for (int i = 0; const Node* node : leftovers) EXPECT_FALSE(node->IsShown()) << "leftover " << i++;
+    EXPECT_TRUE(game->IsReachable(Ui().shake.buttonForce));
+    EXPECT_TRUE(game->IsReachable(Ui().status.pauseButton));
+    for (const ItemButton* item : Ui().items.buttons) EXPECT_TRUE(game->IsReachable(item->objItemUseButton));
+  }
+};
+
+TEST_F(LessonTest, EveryLessonHandsItsStageToThePlayer) {
+  for (int stageNum : Lessons::StagesWithLesson()) {
+    SCOPED_TRACE(testing::Message() << "stage " << stageNum);
+    Enter(stageNum);
+    FinishLesson();
+    ExpectNothingLeftBehind();
+  }
+}
+
+TEST_F(LessonTest, GuidedLinksAreReallyDrawnAndNothingElseIsAccepted) {
+  const std::pair<int, TutorialStep> links[] = {
+      {1, TutorialStep::FirstLink},   {16, TutorialStep::SaucerLink}, {23, TutorialStep::WebLink},
+      {32, TutorialStep::ReaperLink}, {42, TutorialStep::JailLink}};
+  for (const auto& [stageNum, step] : links) {
+    for (options.seed = 1; options.seed <= 20; ++options.seed) {
+      SCOPED_TRACE(testing::Message() << "stage " << stageNum << ", seed " << options.seed);
+      Enter(stageNum);
+      ReachGuidedLink(step);
+      const BallList stroke = FindAcceptedStroke(step, GlowingPieces());
+      ASSERT_FALSE(stroke.empty());
+
+      Draw({stroke.begin(), stroke.end() - 1});
+      game->Run(1);
+      ASSERT_TRUE(IsAt(step)) << "one piece short";
+      EXPECT_TRUE(Master().well.scene.IsSelectBlack() && stroke.front()->IsGlowing());
+      Draw(stroke);
+      EXPECT_TRUE(IsAt(Next(step)));
+      EXPECT_EQ(Board().leftTurn, Master().stage().limit - 1);
+    }
+  }
+}
+
+TEST_F(LessonTest, DemonstrationsAreReallyDrawnAndLeaveTheRealStageWhole) {
+  const std::pair<int, TutorialStep> demonstrations[] = {{4, TutorialStep::BossDemoLink}, {15, TutorialStep::SaucerDemoLink}};
+  for (const auto& [stageNum, step] : demonstrations) {
+    SCOPED_TRACE(testing::Message() << "stage " << stageNum);
+    Enter(stageNum);
+    game->Run(12);
+    ASSERT_TRUE(IsAt(step));
+    Draw(FindAcceptedStroke(step, Board().ballList));
+    EXPECT_TRUE(IsAt(Next(step)));
+
+    FollowUntil([] { return Board().IsTakingInput() && !Board().isTutorialMission; });
+    EXPECT_GE(Profile().Score(), 3000);
+    EXPECT_EQ(Board().leftTurn, Master().stage().limit);
+    EXPECT_EQ(Board().bossHp, Master().stage().bossHp);
+    EXPECT_EQ(Master().goals.LeftCount(GoalType::UFO), Master().stage().GetUFOGoalCount());
+    EXPECT_EQ(TimesLogged(fmt::format("{:04}stage_Start", stageNum)), 2);
+  }
+}
+
+TEST_F(LessonTest, AGuidedLinkThatCannotBeDrawnIsSkipped) {
+  Enter(1);
+  ReachGuidedLink(TutorialStep::FirstLink);
+  Ball& target = *GlowingPieces().front();
+  target.MoveTo({2, 3.5f});
+  target.SetLockPosition(true);
+  Tap(View().understoodButton);
+  game->Run(2);
+  EXPECT_EQ(Profile().Score(), 0);
+  ExpectNothingLeftBehind();
+}
+
+TEST_F(LessonTest, AGuidedLinkWithoutItsPiecesIsSkipped) {
+  Enter(32, {YellowStep(LimitType::Turn, 9, 99)});
+  Tap(View().understoodButton);
+  game->Run(4);
+  ExpectNothingLeftBehind();
+}
+
+TEST_F(LessonTest, ANewBombIsExplainedOnceAndOnlyItCanBeTouched) {
+  Play(2, {YellowStep(LimitType::Turn, 9, 999)});
+  DrawChain(6);
+  ASSERT_TRUE(game->RunUntil([] { return View().hand.IsTapping(); }));
+  game->Run(2);
+  EXPECT_TRUE(game->Sees(Profile().Text(TextCode::Tutorial3)));
+  const int score = Profile().Score();
+  Draw({Board().ballList.end() - 3, Board().ballList.end()});
+  game->Run(1);
+  EXPECT_EQ(Profile().Score(), score);
+
+  game->Tap(View().hand.CanvasPosition());
+  game->Run(4);
+  EXPECT_EQ(game->devices.sound.TimesPlayed("bombSE.0"), 1);
+  ExpectNothingLeftBehind();
+  DrawChain(6);
+  game->Run(1);
+  ExpectNothingLeftBehind();
+}
+
+TEST_F(LessonTest, TheWinningChainsBombHasNoLessonOverTheResult) {
+  Play(5, {YellowStep(LimitType::Turn, 9, 6)});
+  DrawChain(6);
+  EXPECT_FALSE(game->RunUntil([] { return Ui().IsActivedTutorialFrame() || Board().isPlayable; }, 15));
+  EXPECT_TRUE(Ui().IsActivedClearPopup());
+}
+
+TEST_F(LessonTest, TheChestBombGoesOffOnceHoweverFastItsPanelIsTappedAway) {
+  Enter(3);
+  ASSERT_TRUE(game->RunUntil([] { return Master().lessons.IsActiveTutoFrameButton(); }));
+  game->PressBackKey();
+  game->Run(3);
+  EXPECT_FALSE(Board().isPlayable);
+  game->Tap(View().hand.CanvasPosition());
+  game->Run(4);
+  EXPECT_EQ(game->devices.sound.TimesPlayed("bombSE.2"), 1);
+  ExpectNothingLeftBehind();
+}
+
+TEST_F(LessonTest, TheBombItemLessonCostsNothingAndLeavesAGift) {
+  Enter(22);
+  FinishLesson();
+  EXPECT_EQ(game->devices.sound.TimesPlayed("bombSE.3"), 1);
+  EXPECT_EQ(Ui().items.buttons[Index(ItemType::Bomb)]->textItemCount.Text(), "1");
+}
+
+TEST_F(LessonTest, TheRainbowIsExplainedOnlyTheFirstTime) {
+  Preset(StoreKeys::items[Index(ItemType::Rainbow)], 2);
+  Play(plainStage, {YellowStep(LimitType::Turn, 9, 99)});
+  Tap(Ui().items.buttons[Index(ItemType::Rainbow)]->objItemUseButton);
+  EXPECT_FALSE(Master().well.items.IsUseItemMode());
+  Tap(View().understoodButton);
+  game->Run(1);
+  EXPECT_EQ(Master().well.items.Selected(), ItemType::Rainbow);
+  EXPECT_EQ(Profile().wallet.ItemCount(ItemType::Rainbow), 2);
+
+  game->Restart();
+  game->EnterStage(plainStage);
+  AwaitPlay();
+  Tap(Ui().items.buttons[Index(ItemType::Rainbow)]->objItemUseButton);
+  EXPECT_EQ(Master().well.items.Selected(), ItemType::Rainbow);
+}
+
+TEST_F(LessonTest, TheClockOfALessonOnTimeWaitsForThePlayer) {
+  for (int stageNum : {103, 106}) {
+    Enter(stageNum);
+    game->Run(20);
+    EXPECT_EQ(Board().leftTime, Master().stage().limit);
+    FinishLesson();
+    const int leftTime = Board().leftTime;
+    game->Run(3);
+    EXPECT_EQ(Board().leftTime, leftTime - 3);
+  }
+}
+
+TEST_F(LessonTest, AStageLostUnderItsPanelIsContinuedWithoutTheLesson) {
+  Preset(StoreKeys::gold, DataMaster::continueValue);
+  Enter(13, {YellowStep(LimitType::Time, 3, 99)});
+  AwaitPopup(Ui().continueOffer);
+  Tap(Ui().continueOffer.goldButton);
+  AwaitPlay();
+  ExpectNothingLeftBehind();
+}
+
+TEST_F(LessonTest, ALessonThatEndsBehindThePausePopupLeavesTheStagePaused) {
+  Enter(13, {YellowStep(LimitType::Time, 60, 99)});
+  AwaitPlay();
+  Tap(View().understoodButton);
+  game->PressBackKey();
+  ASSERT_TRUE(Ui().IsActivedPausePopup());
+  game->Run(3);
+  EXPECT_FALSE(Board().isPlayable);
+}
+
+// A stage of each kind of lesson, and the step at which the lesson is interrupted.
+class InterruptedLesson : public LessonTest,
+                          public testing::WithParamInterface<std::pair<int, TutorialStep>> {
+ protected:
+  void SetUp() override {
+    const auto [stageNum, step] = GetParam();
+    Enter(stageNum);
+    FollowUntil([&] { return IsAt(step); });
+    game->Run(7);
+  }
+
+  // The back key first takes a panel away, and a frozen stage can't be paused.
+  void Pause() {
+    for (int press = 0; press < 3 && !Ui().IsActivedPausePopup(); ++press) {
+      game->PressBackKey();
+      game->Run(0.6f);
+    }
+    ASSERT_TRUE(Ui().IsActivedPausePopup());
+  }
+};
+
+TEST_P(InterruptedLesson, GoesOnAfterAPause) {
+  const bool hadHand = View().hand.IsShown();
+  Pause();
+  game->Run(3);
+  game->PressBackKey();
+  EXPECT_EQ(View().hand.IsShown(), hadHand);
+  FinishLesson();
+  ExpectNothingLeftBehind();
+}
+
+TEST_P(InterruptedLesson, StartsAgainOnARetry) {
+  Pause();
+  Tap(Ui().pause.restartButton);
+  game->Run(1);
+  EXPECT_FALSE(Ui().IsActivedTutorialFrame());
+  FollowUntil([&] { return IsAt(GetParam().second); });
+  FinishLesson();
+  ExpectNothingLeftBehind();
+}
+
+TEST_P(InterruptedLesson, LeavesNoTraceInTheNextStage) {
+  Pause();
+  Tap(Ui().pause.mapButton);
+  game->Run(3);
+  EXPECT_FALSE(View().IsShown());
+  game->EnterStage(8);
+  AwaitPlay();
+  EXPECT_FALSE(Ui().IsActivedTutorialFrame());
+  ExpectNothingLeftBehind();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lessons, InterruptedLesson,
+    testing::ValuesIn(std::vector<std::pair<int, TutorialStep>>{
+        {1, TutorialStep::FirstLink}, {4, TutorialStep::BossDemoLink}, {13, TutorialStep::PanelShown},
+        {15, TutorialStep::SaucerDemoBomb1}, {20, TutorialStep::MissionShown}, {22, TutorialStep::BombItemTarget},
+        {42, TutorialStep::JailLink}, {103, TutorialStep::FocusShown}, {139, TutorialStep::ShakeIntro}}),
+    [](const auto& info) { return fmt::format("Stage{}", info.param.first); });
+
+}  // namespace
+}  // namespace dw
