@@ -85,7 +85,8 @@ TEST_F(StageFlow, WithoutGoldTheLossIsGivenUpAndRetried) {
   EXPECT_EQ(Profile().Score(), 0);
   EXPECT_EQ(Master().goals.LeftCount(GoalType::Star), 6);
   EXPECT_EQ(Board().ballList.size(), 49u);
-  EXPECT_TRUE(std::ranges::all_of(Board().ballList, [](Ball* ball) { return ball->Pos().y > WellScene::floorY; }));
+  EXPECT_TRUE(std::ranges::all_of(Board().ballList,
+                                  [](Ball* ball) { return ball->Pos().y > WellScene::floorY; }));
 }
 
 TEST_F(StageFlow, TheClockWarnsStandsStillInAPauseAndRunsOnceAfterAContinue) {
@@ -174,7 +175,8 @@ TEST_F(StageFlow, TheFirstReadyItemLengthensTheLimitAndIsPaidIfTheGoldCoversIt) 
     LimitType type;
     int gold, goldAfter, limit;
   };
-  for (const auto [type, gold, goldAfter, limit] : {Case{Turn, 250, 50, 25}, {Time, 150, 150, 35}}) {
+  for (const auto [type, gold, goldAfter, limit] :
+       {Case{Turn, 250, 50, 25}, {Time, 150, 150, 35}}) {
     Preset(StoreKeys::gold, gold);
     Enter(plainStage, {YellowStep(type, 20, 99)});
     Profile().SetReadyItem(0, true);
@@ -191,7 +193,8 @@ TEST_F(StageFlow, AShakeCostsATurnAfterTheFirstStagesUnlessItsButtonGlows) {
     bool isGlowing;
     int turnsLeft;
   };
-  for (const auto [stageNum, isGlowing, turnsLeft] : {Case{8, false, 9}, {12, false, 8}, {12, true, 9}}) {
+  for (const auto [stageNum, isGlowing, turnsLeft] :
+       {Case{8, false, 9}, {12, false, 8}, {12, true, 9}}) {
     Play(stageNum, {YellowStep(Turn, 9, 99)});
     Ui().shake.SetActiveForceButtonEffect(isGlowing);
     Tap(Ui().shake.buttonForce);
@@ -224,6 +227,7 @@ TEST_F(StageFlow, ARankedGameOffersOneContinueAndKeepsANewRecord) {
   Preset(StoreKeys::gold, 2000);
   Preset(record, 3);
   Play(DataMaster::firstRankStage + Index(RankGameType::TurnLink), {YellowStep(Turn, 1, 0)});
+  for (Ball* ball : Board().ballList) ball->ChangeBallType(BallType::Yellow);
   PlayTurn();
   Tap(Ui().continueOffer.goldButton);
   AwaitPlay();
@@ -252,7 +256,7 @@ TEST_F(StageFlow, ARankedResultNoBetterThanTheRecordKeepsIt) {
   const IntKey record = StoreKeys::rankRecords[Index(RankGameType::TimeScore)];
   Preset(record, 5000);
   Play(DataMaster::firstRankStage + Index(RankGameType::TimeScore), {YellowStep(Time, 3, 0)});
-  DrawChain();
+  Profile().SetScore(5000);
   ASSERT_TRUE(game->RunUntil([] { return Board().isWaitGameOver; }));
   Tap(Ui().status.pauseButton);
   AwaitPopup(Ui().continueOffer);

@@ -27,7 +27,7 @@ class StageTest : public testing::Test {
   // Without steps of its own, the stage is the game's.
   void Enter(int stageNum, std::vector<StageInfo> steps = {}) {
     auto table = std::make_shared<StageTable>();
-    for (int step = 0; StageInfo& info : steps) {
+    for (int step = 0; StageInfo & info : steps) {
       info.stageNum = stageNum;
       info.goalTypes = DeriveGoalTypes(info);
       table->Store(stageNum, step++, info);
@@ -42,8 +42,12 @@ class StageTest : public testing::Test {
   }
   void Preset(IntKey key, int value) { options.profile[std::string(key.name)] = value; }
 
-  void AwaitPlay() { ASSERT_TRUE(game->RunUntil([] { return Board().IsTakingInput(); })); }
-  void AwaitPopup(const Popup& popup) { ASSERT_TRUE(game->RunUntil([&] { return popup.IsOpen(); })); }
+  void AwaitPlay() {
+    ASSERT_TRUE(game->RunUntil([] { return Board().IsTakingInput(); }));
+  }
+  void AwaitPopup(const Popup& popup) {
+    ASSERT_TRUE(game->RunUntil([&] { return popup.IsOpen(); }));
+  }
   void Tap(const Control& control) { ASSERT_TRUE(game->Tap(control)); }
 
   void Draw(const BallList& stroke) {
@@ -67,9 +71,13 @@ class StageTest : public testing::Test {
   }
 
   int Stored(IntKey key) const { return game->GetScene().store.GetInt(key); }
-  int Stars(int stageNum) const { return game->GetScene().store.GetInt(StoreKeys::StageStar(stageNum)); }
+  int Stars(int stageNum) const {
+    return game->GetScene().store.GetInt(StoreKeys::StageStar(stageNum));
+  }
   long TimesLogged(std::string_view word) const {
-    return std::ranges::count_if(game->analyticsLines, [&](const std::string& line) { return line.find(word) != line.npos; });
+    return std::ranges::count_if(game->analyticsLines, [&](const std::string& line) {
+      return line.find(word) != line.npos;
+    });
   }
 
   static GameMaster& Master() { return *GameMaster::GetInstance(); }

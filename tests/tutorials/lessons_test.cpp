@@ -42,14 +42,20 @@ class LessonTest : public StageTest {
     EXPECT_FALSE(Board().isTutorialMission);
     EXPECT_FALSE(Master().well.scene.IsSelectBlack());
     EXPECT_FALSE(Master().well.items.IsUseItemMode());
-    const Node* leftovers[] = {&View().hand,        &View().objTutoFrameButton,
-                               &View().focusBox,    &View().objTutoMissionInfoFocusHand,
-                               &Ui().objBlackFrame, &Ui().objAllBlackFrame,
-                               &Ui().missionInfo.objGameMissionInfoFrame, &Ui().shake.objForceButtonHandEffect};
-    for (int i = 0; const Node* node : leftovers) EXPECT_FALSE(node->IsShown()) << "leftover " << i++;
+    const Node* leftovers[] = {&View().hand,
+                               &View().objTutoFrameButton,
+                               &View().focusBox,
+                               &View().objTutoMissionInfoFocusHand,
+                               &Ui().objBlackFrame,
+                               &Ui().objAllBlackFrame,
+                               &Ui().missionInfo.objGameMissionInfoFrame,
+                               &Ui().shake.objForceButtonHandEffect};
+    for (int i = 0; const Node* node : leftovers)
+      EXPECT_FALSE(node->IsShown()) << "leftover " << i++;
     EXPECT_TRUE(game->IsReachable(Ui().shake.buttonForce));
     EXPECT_TRUE(game->IsReachable(Ui().status.pauseButton));
-    for (const ItemButton* item : Ui().items.buttons) EXPECT_TRUE(game->IsReachable(item->objItemUseButton));
+    for (const ItemButton* item : Ui().items.buttons)
+      EXPECT_TRUE(game->IsReachable(item->objItemUseButton));
   }
 };
 
@@ -63,9 +69,11 @@ TEST_F(LessonTest, EveryLessonHandsItsStageToThePlayer) {
 }
 
 TEST_F(LessonTest, GuidedLinksAreReallyDrawnAndNothingElseIsAccepted) {
-  const std::pair<int, TutorialStep> links[] = {
-      {1, TutorialStep::FirstLink},   {16, TutorialStep::SaucerLink}, {23, TutorialStep::WebLink},
-      {32, TutorialStep::ReaperLink}, {42, TutorialStep::JailLink}};
+  const std::pair<int, TutorialStep> links[] = {{1, TutorialStep::FirstLink},
+                                                {16, TutorialStep::SaucerLink},
+                                                {23, TutorialStep::WebLink},
+                                                {32, TutorialStep::ReaperLink},
+                                                {42, TutorialStep::JailLink}};
   for (const auto& [stageNum, step] : links) {
     for (options.seed = 1; options.seed <= 20; ++options.seed) {
       SCOPED_TRACE(testing::Message() << "stage " << stageNum << ", seed " << options.seed);
@@ -86,7 +94,8 @@ TEST_F(LessonTest, GuidedLinksAreReallyDrawnAndNothingElseIsAccepted) {
 }
 
 TEST_F(LessonTest, DemonstrationsAreReallyDrawnAndLeaveTheRealStageWhole) {
-  const std::pair<int, TutorialStep> demonstrations[] = {{4, TutorialStep::BossDemoLink}, {15, TutorialStep::SaucerDemoLink}};
+  const std::pair<int, TutorialStep> demonstrations[] = {{4, TutorialStep::BossDemoLink},
+                                                         {15, TutorialStep::SaucerDemoLink}};
   for (const auto& [stageNum, step] : demonstrations) {
     SCOPED_TRACE(testing::Message() << "stage " << stageNum);
     Enter(stageNum);
@@ -146,7 +155,8 @@ TEST_F(LessonTest, ANewBombIsExplainedOnceAndOnlyItCanBeTouched) {
 TEST_F(LessonTest, TheWinningChainsBombHasNoLessonOverTheResult) {
   Play(5, {YellowStep(LimitType::Turn, 9, 6)});
   DrawChain(6);
-  EXPECT_FALSE(game->RunUntil([] { return Ui().IsActivedTutorialFrame() || Board().isPlayable; }, 15));
+  EXPECT_FALSE(
+      game->RunUntil([] { return Ui().IsActivedTutorialFrame() || Board().isPlayable; }, 15));
   EXPECT_TRUE(Ui().IsActivedClearPopup());
 }
 
@@ -269,13 +279,18 @@ TEST_P(InterruptedLesson, LeavesNoTraceInTheNextStage) {
   ExpectNothingLeftBehind();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lessons, InterruptedLesson,
-    testing::ValuesIn(std::vector<std::pair<int, TutorialStep>>{
-        {1, TutorialStep::FirstLink}, {4, TutorialStep::BossDemoLink}, {13, TutorialStep::PanelShown},
-        {15, TutorialStep::SaucerDemoBomb1}, {20, TutorialStep::MissionShown}, {22, TutorialStep::BombItemTarget},
-        {42, TutorialStep::JailLink}, {103, TutorialStep::FocusShown}, {139, TutorialStep::ShakeIntro}}),
-    [](const auto& info) { return fmt::format("Stage{}", info.param.first); });
+INSTANTIATE_TEST_SUITE_P(Lessons, InterruptedLesson,
+                         testing::ValuesIn(std::vector<std::pair<int, TutorialStep>>{
+                             {1, TutorialStep::FirstLink},
+                             {4, TutorialStep::BossDemoLink},
+                             {13, TutorialStep::PanelShown},
+                             {15, TutorialStep::SaucerDemoBomb1},
+                             {20, TutorialStep::MissionShown},
+                             {22, TutorialStep::BombItemTarget},
+                             {42, TutorialStep::JailLink},
+                             {103, TutorialStep::FocusShown},
+                             {139, TutorialStep::ShakeIntro}}),
+                         [](const auto& info) { return fmt::format("Stage{}", info.param.first); });
 
 }  // namespace
 }  // namespace dw

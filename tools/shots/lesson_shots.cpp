@@ -19,8 +19,10 @@ constexpr int stageWithoutLesson = 8;
 auto Sight() {
   const TutorialView& view = UIManager::GetInstance()->tutorial;
   const Image& picture = view.imageTutorialText;
-  const bool pointsAtControl = view.focusBox.IsShown() || view.objTutoMissionInfoFocusHand.IsShown();
-  return std::tuple(picture.IsShown() ? picture.GetSprite() : nullptr, view.hand.IsShown(), pointsAtControl);
+  const bool pointsAtControl =
+      view.focusBox.IsShown() || view.objTutoMissionInfoFocusHand.IsShown();
+  return std::tuple(picture.IsShown() ? picture.GetSprite() : nullptr, view.hand.IsShown(),
+                    pointsAtControl);
 }
 
 // Follows a stage's lesson and shows each new sight on the way, but the last.

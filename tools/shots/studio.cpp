@@ -11,6 +11,7 @@ void Studio::RunAll() {
   ShootMenus(*this);
   ShootProfile(*this);
   ShootServices(*this);
+  ShootLessons(*this);
 }
 
 void Studio::Shot(std::string_view name, HeadlessGame::Options options, const Script& script) {

@@ -41,6 +41,7 @@ class Studio {
 
 // The scripts, by area.
 void ShootHud(Studio& studio);
+void ShootLessons(Studio& studio);
 void ShootMenus(Studio& studio);
 void ShootProfile(Studio& studio);
 void ShootServices(Studio& studio);
