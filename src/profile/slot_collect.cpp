@@ -23,27 +23,27 @@ SlotCollect::SlotCollect(Node& parent, int collectNum)
              [this] { OnClickedCollectButton(); }),
       collectNum(collectNum),
       imageCollect(AddPicture()),
-      objNewMark(IsSet() ? AddIcon(*this, {46, 26}, ResourceManager::collectClaimedMarkSprite, 64)
+      objNewMark(IsSet() ? AddIcon(*this, {50, 26}, ResourceManager::collectClaimedMarkSprite, 60)
                          : AddAt<Image>({26, 56}, ResourceManager::collectNewMarkSprite)) {
   if (IsSet()) claim.emplace(AddClaim());
 }
 
 Image& SlotCollect::AddPicture() {
   if (IsSet())
-    return AddIcon(*this, {0, 22}, ResourceManager::collectSetSprites[collectNum - firstSetNum],
+    return AddIcon(*this, {-26, 26}, ResourceManager::collectSetSprites[collectNum - firstSetNum],
                    98);
   Add<Image>(ResourceManager::collectNicheSprite, nicheSize);
   return AddIcon(*this, {}, ResourceManager::collectSprites[collectNum], 122);
 }
 
 SlotCollect::Claim SlotCollect::AddClaim() {
-  AddIcon(*this, {-48, -34}, ResourceManager::coinIconSprite, 34);
-  AddLabel(*this, {16, -34}, {100, 36}, Styles::Outlined(25, captionGold))
+  AddIcon(*this, {-48, -36}, ResourceManager::coinIconSprite, 34);
+  AddLabel(*this, {16, -36}, {100, 36}, Styles::Outlined(25, captionGold))
       .SetNumber(Collection::SetReward(collectNum - firstSetNum));
   Image& button = AddAt<Image>({0, -72});
-  Image& mark = AddAt<Image>({28, 56});
+  Image& mark = AddAt<Image>({52, 46});
   mark.rotation = -10;
-  mark.scale = Uniform(0.9f);
+  mark.scale = Uniform(0.72f);
   return {
       .imageGetButton = button,
       .textReward = AddLabel(button, {0, 2}, {136, 40}, Styles::Outlined(22)),

@@ -67,6 +67,7 @@ StarBoxPopup::View BuildStarBoxView(PlayerInfoManager& profile) {
   auto& popup = profile.Add<Popup>(PopupLook{
       .size = {640, 860}, .at = {0, -30}, .layer = CanvasLayer::profilePopup, .ribbon = Hue::Gold});
   Node& body = popup.body;
+  popup.backdrop.Add<Shade>(Palette::night.WithAlpha(0.6f));  // For the buttons under the panel.
   StarBoxPopup* box = &profile.starBox;
   return {
       .popup = popup,

@@ -25,7 +25,7 @@ std::vector<Node*> AddLadder(Node& body) {
   constexpr float pitch = 172;
   std::vector<Node*> marks;
   for (int i = 0; const LadderStep& step : videoLadder) {
-    const Vec2 at{pitch * static_cast<float>(i % 3 - 1), 118 - pitch * static_cast<float>(i / 3)};
+    const Vec2 at{pitch * static_cast<float>(i % 3 - 1), 112 - pitch * static_cast<float>(i / 3)};
     Image& card = body.AddAt<Image>(at, ResourceManager::offerCardSprite, Uniform(160));
     AddIcon(card, {0, 20}, ResourceManager::RewardSprites[step.PictureIndex()], 108);
     AddLabel(card, {0, -46}, {140, 44}, Styles::Outlined(32, Palette::gold),
@@ -53,7 +53,7 @@ VideoOffers::View BuildView(PlayerInfoManager& profile) {
       .watchButton = AddVideoButton(step.body, {0, -266}, {360, 108},
                                     [&] { profile.videoOffers.OnClickedRewardToGoldButton(); }),
       .rewardList = list,
-      .rewardListText = AddLabel(list.body, {0, 254}, {520, 90}, Styles::panelText),
+      .rewardListText = AddLabel(list.body, {0, 248}, {520, 84}, Styles::panelText),
       .objAdRewardSlots = AddLadder(list.body),
   };
 }

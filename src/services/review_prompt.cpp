@@ -37,7 +37,10 @@ void ShowStageInfo() {
 
 }  // namespace
 
-ReviewPrompt::ReviewPrompt(Node& owner) : view(BuildView(owner, this)), owner(owner) {}
+ReviewPrompt::ReviewPrompt(Node& owner) : view(BuildView(owner, this)), owner(owner) {
+  for (FaceButton* button : {&view.laterButton, &view.rateButton})
+    button->label.SetStyle(Styles::Wrapped(Styles::Outlined(34)));
+}
 
 void ReviewPrompt::ShowReviewPopup() {
   if (MenuManager::GetInstance()->debugMode) return ShowStageInfo();

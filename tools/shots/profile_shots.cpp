@@ -1,7 +1,5 @@
-#include "hud/ui_manager.h"
-#include "menus/menu_manager.h"
 #include "profile/player_info_manager.h"
-#include "rules/game_master.h"
+#include "shots/hud_scenes.h"
 #include "shots/studio.h"
 #include "widgets/buttons.h"
 
@@ -72,15 +70,15 @@ void ShootPopups(Studio& studio) {
 }
 
 void ShootItemRefills(Studio& studio) {
-  studio.Shot("item-refill", Collector("2"), [&](HeadlessGame& game) {
-    game.EnterStage(500);
-    game.RunUntil([] { return GameMaster::GetInstance()->board.isPlayable; });
-    for (int item = DataMaster::itemTypeCount - 1; item >= 0; --item) {
-      Profile().itemAdd.ShowItemAddPopup(static_cast<ItemType>(item));
-      game.Run(settleSeconds);
-      if (item > 0) studio.Show(std::to_string(item), game);
-    }
-  });
+  studio.Shot("item-refill", HudScenes::With({HudScenes::ChestStage()}, 2480),
+              [&](HeadlessGame& game) {
+                HudScenes::Begin(game);
+                for (int item = DataMaster::itemTypeCount - 1; item >= 0; --item) {
+                  Profile().itemAdd.ShowItemAddPopup(static_cast<ItemType>(item));
+                  game.Run(settleSeconds);
+                  if (item > 0) studio.Show(std::to_string(item), game);
+                }
+              });
 }
 
 }  // namespace

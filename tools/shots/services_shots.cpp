@@ -3,6 +3,7 @@
 #include "rules/game_master.h"
 #include "services/ad_manager.h"
 #include "services/gpg_manager.h"
+#include "shots/hud_scenes.h"
 #include "shots/studio.h"
 
 namespace dw {
@@ -41,9 +42,8 @@ void ShootOtherAds(Studio& studio) {
     game.PressBackKey();
     game.Run(settleSeconds);
   });
-  studio.Shot("ad-native", {}, [](HeadlessGame& game) {
-    game.EnterStage(500);
-    game.RunUntil([] { return GameMaster::GetInstance()->board.isPlayable; });
+  studio.Shot("ad-native", HudScenes::With({HudScenes::ChestStage()}), [](HeadlessGame& game) {
+    HudScenes::Begin(game);
     GameMaster::GetInstance()->win.TestWin();
     game.RunUntil([&] { return game.IsReachable(UIManager::GetInstance()->clear.nextButton); }, 60);
     game.Run(settleSeconds);

@@ -61,7 +61,7 @@ void AddTopBanner(Node& parent) {
 void AddRectangle(Node& parent) {
   Image& picture = parent.AddAt<Image>({0, -496}, ResourceManager::adWidePosterSprite);
   picture.pin = {0, -1};
-  picture.AddAt<Image>({-238, 96}, ResourceManager::adTagSprite);
+  picture.AddAt<Image>({-232, 92}, ResourceManager::adTagSprite);
 }
 
 NativeAd Native(const Node& node) {
