@@ -72,6 +72,7 @@ void HeadlessGame::Launch() {
 
 void HeadlessGame::PassTitle() {
   constexpr float titleToMapSeconds = 2.6f;
+  RunUntil([] { return MenuManager::GetInstance() != nullptr; });
   if (!Tap(MenuManager::GetInstance()->title.view.objTitleButton)) {
     throw std::runtime_error("the title never asked for a touch");
   }
