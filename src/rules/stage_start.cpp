@@ -95,7 +95,8 @@ void StageStart::BeginPlay() {
   game.AllowPlay();
   board.isGameMode = true;
   game.counters.StartScoreCounter();
-  game.well.hint.ResetFindMatchWaitTime(false);
+  // What glows during a lesson is not the hint.
+  if (!board.isTutorialMission) game.well.hint.ResetFindMatchWaitTime(false);
   board.autoFindTime = board.autoFindTimeMax;
   // No lesson runs on a later step, so none could start its clock.
   if (board.missionStep > 0 || !Lessons::StartsClock(board.stageNum)) {

@@ -82,6 +82,7 @@ Sequence PlayTutorialBomb(Lesson lesson, Handle<Ball> bomb, BombType size) {
   if (IsAlive(bomb)) {
     lesson.view.ShowTutoSmallObject(panelBySize[Index(size)]);
     lesson.view.ShowTextTutorialDesc();
+    lesson.view.KeepDescriptionOff(bomb->Pos());
     PointAtBomb(lesson, *bomb);
     co_await Seconds(0.5f);
   }

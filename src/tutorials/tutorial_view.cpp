@@ -17,7 +17,8 @@ constexpr Vec2 largePicture{0, 155};
 constexpr Vec2 smallPicture{0, 300};
 // A description hangs from the lower edge of its picture, so that it hides little of the pile.
 constexpr Vec2 largeDescription{0, -112};
-constexpr Vec2 smallDescription{0, 218};
+constexpr Vec2 shortDescription{0, 78};
+constexpr Vec2 smallDescription{0, 228};
 constexpr Vec2 closeButtonPosition{292, 62};  // On the small picture.
 constexpr Vec2 understoodPosition{0, -420};
 constexpr Vec2 missionHand{150, -40};
@@ -26,7 +27,9 @@ constexpr Vec2 missionText{0, -190};
 constexpr Vec2 offScreen{860, 0};
 constexpr float slideSeconds = 0.5f;
 
-// These panels come with a hand that slides along the floor of the well.
+// The pictures of these panels end halfway down, since a demonstration is played under them.
+constexpr std::array shortPanels{8, 9, 15, 16, 17};
+// These come with a hand that slides along the floor of the well.
 constexpr std::array floorStrokePanels{8, 15, 16};
 constexpr Vec2 floorStrokeFrom{-290, -390};
 constexpr Vec2 floorStrokeTo{290, -390};
@@ -90,7 +93,8 @@ void TutorialView::ClearFrame() {
 void TutorialView::ShowTutoObject(int step) {
   ShowPanel(PictureOf(ResourceManager::tutotialImage, step), largePicture);
   closeButton.SetActive(false);
-  textTutorialDesc.position = largeDescription;
+  const bool isShort = std::ranges::count(shortPanels, step) > 0;
+  textTutorialDesc.position = isShort ? shortDescription : largeDescription;
   textTutorialDesc.SetText(LargePanelText(step, PlayerInfoManager::GetInstance()->LangType));
   if (std::ranges::count(floorStrokePanels, step) > 0) {
     hand.PlayTutorialHandMove(floorStrokeFrom, floorStrokeTo, 2);
@@ -110,6 +114,10 @@ void TutorialView::ShowTutoSmallObject(int step) {
     textTutorialDesc.SetText(*text);
   }
   UIManager::GetInstance()->SetActiveBlackFrame(false);
+}
+
+void TutorialView::KeepDescriptionOff(Vec2 worldPos) {
+  if (Screen::WorldToCanvas(worldPos).y > 0) textTutorialDesc.position = largeDescription;
 }
 
 void TutorialView::ShowPanel(const Sprite& picture, Vec2 at) {

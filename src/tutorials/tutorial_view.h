@@ -27,6 +27,8 @@ class TutorialView : public Node {
   bool IsActivedTutorialFrame() const { return objGameTutorialFrame.IsActive(); }
 
   void ShowTextTutorialDesc() { textTutorialDesc.SetActive(true); }
+  // Moves the small panel's description down if it could hide the piece that lies there.
+  void KeepDescriptionOff(Vec2 worldPos);
   void HideTutorialDesc() { textTutorialDesc.SetText({}); }
   void HideTutoImageText() { imageTutorialText.SetActive(false); }
   // Brings up the frame, with a ring around what the hand taps.

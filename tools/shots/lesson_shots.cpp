@@ -54,7 +54,7 @@ void ShootBombLessons(Studio& studio) {
       game.EnterStage(2);
       Well& well = GameMaster::GetInstance()->well;
       game.RunUntil([&] { return well.board.IsTakingInput(); });
-      Ball& site = *well.board.ballList[10 * size + 3];
+      Ball& site = *well.board.ballList[14 * size + 3];
       well.bombs.CreateBomb(site, static_cast<BombType>(size), false);
       well.spawner.KillBall(site);
       well.spawner.DestroyBall(site);
