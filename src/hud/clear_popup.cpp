@@ -42,6 +42,13 @@ void OnClickedClose() {
   ReturnToMap();
 }
 
+void AddCheerer(Node& body, Vec2 at, BallType color) {
+  Image& cheerer = AddIcon(body, at, chainEffectCharSprites[Index(color)], 128);
+  const float lean = at.x < 0 ? 10 : -10;
+  TweenRotation(cheerer, lean, 0, {0.45f, Ease::InOut, Repeat::PingPong}).Play();
+  TweenPosition(cheerer, at, at + Vec2{0, 12}, {0.45f, Ease::Out, Repeat::PingPong}).Play();
+}
+
 // A hand that taps toward the star box from below.
 void AddStarBoxPointer(Node& frame) {
   Node& pointer = frame.AddAt(TopBar::starBoxPosition);
@@ -55,13 +62,13 @@ void AddStarBoxPointer(Node& frame) {
 
 ClearPopup::ClearPopup(Node& parent)
     : StagePopup(parent, {600, 740}, Hue::Red, {0, -30}),
-      glory(AddSunburst(body, {0, 190}, 440, Palette::gold.WithAlpha(0.6f))),
-      objImageClear(body.AddAt<Image>({0, 74}, clearBannerSprite)),
+      glory(AddSunburst(body, {0, 190}, 400, Palette::amber.WithAlpha(0.7f))),
+      objImageClear(body.AddAt<Image>({0, 70}, clearBannerSprite)),
       card(AddCard(body, {0, -50}, {440, 132})),
       textScore(AddLabel(card, {0, 38}, {400, 40}, Styles::Plain(26, Palette::violet))),
       gameClearScore(AddLabel(card, {0, -14}, {400, 80}, Styles::Outlined(62, Palette::orange))),
       coinCounter(body.AddAt<Counter>(coinPlace, coinIconSprite, 170)),
-      aniGetCoinEffect(AddSparkBurst(body, coinPlace, 190, 16)),
+      aniGetCoinEffect(AddSparkBurst(body, coinPlace, 190, 10)),
       objClearFrameButtons(body.Add()),
       objClearGoldBonusButton(objClearFrameButtons.AddAt<GoldBonusButton>({-152, buttonY})),
       nextButton(AddButton(objClearFrameButtons, {nextButtonX, buttonY}, {284, 108}, Hue::Green,
@@ -71,11 +78,13 @@ ClearPopup::ClearPopup(Node& parent)
       objStarRewardTutoFrame(Add<PushButton>(
           Screen::maxSize,
           [] { GameMaster::GetInstance()->result.OnClickedStarRewardTutoButton(); })),
-      tweenScaleImageClear(TweenScale(objImageClear, 0, 0.6f, popIn)),
+      tweenScaleImageClear(TweenScale(objImageClear, 0, 0.56f, popIn)),
       tweenScaleFeverCoinText(TweenScale(coinCounter, 0, 1, popIn)),
       tweenAlphaButtons(TweenAlpha(objClearFrameButtons, 0, 1, {0.2f})) {
-  AddSunburst(backdrop, {0, 160}, 1250, Palette::gold.WithAlpha(0.5f));
+  AddSunburst(backdrop, {0, 160}, 1300, Palette::rose.WithAlpha(0.7f));
   AddTwinkles(glory, {}, {520, 220}, 7);
+  AddCheerer(body, {-208, 62}, BallType::Green);
+  AddCheerer(body, {208, 62}, BallType::Puple);
   nextButton.Breathe();
   objStarRewardTutoFrame.sortOrder = CanvasLayer::topBar + 1;
   objStarRewardTutoFrame.SetActive(false);

@@ -36,7 +36,7 @@ ContinuePopup::ContinuePopup(Node& parent)
     : StagePopup(parent, {600, 800}, Hue::Gold, {0, -24}),
       imageTitle(ribbon.Add<Image>()),
       offerView(body.Add()),
-      imageLimit(AddSunburst(offerView, {0, 30}, 400, Palette::white).Add<Image>()),
+      imageLimit(AddSunburst(offerView, {0, 30}, 360, Palette::white).Add<Image>()),
       imageContinueAdText(offerView.AddAt<Image>({0, -110})),
       rankView(AddCard(body, {0, 56}, {480, 160})),
       textRankModeContinueDesc(AddLabel(rankView, {0, 42}, {440, 60},
@@ -70,7 +70,7 @@ void ContinuePopup::ShowGameContinueUI(LimitType type, RankGameType rankType, in
     best.label.SetNumber(rankBestScore);
   }
   // The offer makes room for the standing of a ranked game.
-  offerView.position.y = isRanked ? 252 : 150;
+  offerView.position.y = isRanked ? 240 : 150;
   offerView.scale = Uniform(isRanked ? 0.66f : 1);
   price.label.SetNumber(isRanked ? DataMaster::rankContinueValue : DataMaster::continueValue);
   ShowOffer(type, profile.LangType);

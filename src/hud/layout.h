@@ -10,8 +10,8 @@ namespace dw::HudLayout {
 inline constexpr Vec2 pauseButton{-319, 468};
 inline constexpr Vec2 limitBox{-215, 468};
 inline constexpr Vec2 limitBoxSize{124, 120};
-inline constexpr Vec2 goalCard{46, 468};
-inline constexpr Vec2 goalCardSize{380, 120};
+inline constexpr Vec2 goalCard{45, 468};
+inline constexpr Vec2 goalCardSize{382, 120};
 inline constexpr Vec2 stageNumber{298, 490};
 inline constexpr Vec2 score{298, 428};
 inline constexpr Vec2 underGoalCard{goalCard.x, 386};

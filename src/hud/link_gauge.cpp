@@ -27,7 +27,7 @@ LinkGauge::LinkGauge(Node& parent)
       imageOverGoalGauge(AddAt<Image>({fillX, 0}, ResourceManager::barFillSprite, fillSize)),
       imageOverGaugeIcon(AddAt<Image>(iconPlace)),
       textOverLinkGauge(AddLabel(*this, {fillX, 0}, trackSize, Styles::Outlined(26))) {
-  AddGlow(objOverLinkEffect, {-10, 0}, 0).size = {400, 150};
+  AddGlow(objOverLinkEffect, {-10, 0}, 150).scale.x = 2.7f;
   AddTwinkles(objOverLinkEffect, {}, {280, 90}, 8);
   SetActive(false);
 }

@@ -10,6 +10,8 @@
 #include "sprites/bars.h"
 #include "sprites/goal_icons.h"
 #include "sprites/icons.h"
+#include "widgets/canvas_layer.h"
+#include "widgets/lights.h"
 #include "widgets/panels.h"
 
 namespace dw {
@@ -35,7 +37,7 @@ constexpr float maxScoreX = 2.2f;
 
 // In the play frame.
 constexpr Vec2 scoreDestination{310, 545};
-constexpr Vec2 praisePlace{0, 290};
+constexpr Vec2 praisePlace{0, 310};
 constexpr Vec2 comboPlace{262, 410};
 constexpr Vec2 damageRise{0, 100};
 
@@ -88,6 +90,10 @@ PlayfieldMarks::PlayfieldMarks(Node& parent)
       tweenScaleChainEffect(TweenScale(praise, 0.2f, 0.9f, {0.6f, Ease::OutElastic})),
       tweenAlphaChainEffect(TweenAlpha(praise, 1, 0, {0.3f, Ease::In, Repeat::Once, 1.1f})),
       tweenScaleComboText(TweenScale(comboCount, 1.7f, 1, {0.25f, Ease::OutBack})) {
+  // A patch of night sets the points off from the pile.
+  Image& patch = AddGlow(scoreUpValue, {}, 220, Palette::night);
+  patch.scale.x = 2;
+  patch.sortOrder = CanvasLayer::marks - 1;
   AddIcon(objComboEffect, {0, -42}, comboWordSprite, 144);
   imageChainCharEffect.scale = Uniform(0.85f);
   for (int index = 0; index < saucerNumberCount; ++index) {

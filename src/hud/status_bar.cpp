@@ -16,7 +16,7 @@ using namespace ResourceManager;
 
 constexpr Caption challengeCaption{&challengeTextEN, &challengeTextKR};
 constexpr float stepPitch = 38;
-constexpr float columnWidth = 118;
+constexpr float columnWidth = 110;
 
 }  // namespace
 

@@ -3,14 +3,16 @@
 #include "profile/player_info_manager.h"
 #include "rules/game_master.h"
 #include "sprites/bars.h"
-#include "sprites/icons.h"
+#include "sprites/hud_captions.h"
 #include "sprites/tips.h"
+#include "widgets/caption.h"
 
 namespace dw {
 namespace {
 
 using namespace ResourceManager;
 
+constexpr Caption nextCaption{&nextButtonTextEN, &nextButtonTextKR, &nextButtonTextJP};
 constexpr float dotPitch = 36;
 constexpr Vec2 pagePlace{0, 44};
 // Around a page: the frame and the ribbon, and below it the dots and the button.
@@ -27,7 +29,6 @@ TipPopup::TipPopup(Node& parent)
       nextButton(AddButton(body, {0, 88 - panel.Size().y / 2}, {240, 88}, Hue::Green,
                            [] { GameMaster::GetInstance()->OnClickedChangeTip(); })),
       closeButton(AddCloseButton([] { GameMaster::GetInstance()->OnClickedCloseTip(); })) {
-  SetIcon(nextButton.icon, rightIcon, 60);
   const float middle = static_cast<float>(tipSprites.size() - 1) / 2;
   for (std::size_t index = 0; index < tipSprites.size(); ++index) {
     const Vec2 offset{(static_cast<float>(index) - middle) * dotPitch, 62};
@@ -38,8 +39,9 @@ TipPopup::TipPopup(Node& parent)
 void TipPopup::SetActiveTipPopup(bool isOn) {
   SetActive(isOn);
   if (!isOn) return;
-  const bool isJapanese = PlayerInfoManager::GetInstance()->LangType == LanguageType::Japanese;
-  title.SetText(isJapanese ? "コツ" : "Tip");
+  const LanguageType language = PlayerInfoManager::GetInstance()->LangType;
+  title.SetText(language == LanguageType::Japanese ? "コツ" : "Tip");
+  nextButton.icon.SetSprite(nextCaption.For(language));
   ShowPage(0);
 }
 

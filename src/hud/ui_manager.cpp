@@ -25,6 +25,15 @@ Node& AddWall(Node& parent) {
   return frame;
 }
 
+Node& AddFullDim(Node& parent) {
+  Node& frame = parent.Add<Control>();
+  frame.sortOrder = CanvasLayer::fullDim;
+  frame.SetActive(false);
+  frame.Add<DimLayer>(fullDimOpacity).SetActive(true);
+  frame.AddAt<Image>({0, 570}, ResourceManager::topShadeSprite, Vec2{Screen::maxSize.x, 540});
+  return frame;
+}
+
 void StopSequencesBelow(Node& node) {
   node.StopSequences();
   for (const auto& child : node.Children()) {
@@ -48,7 +57,7 @@ UIManager::UIManager(Node& parent)
       objTopFrameBack(AddRoof(objTopFrame)),
       objGoalUIFrame(AddCard(objTopFrame, HudLayout::goalCard, HudLayout::goalCardSize)),
       playFrame(AddAt(HudLayout::playFrame)),
-      objAllBlackFrame(Add<DimLayer>(fullDimOpacity)),
+      objAllBlackFrame(AddFullDim(*this)),
       linkGauge(objTopFrame.AddAt<LinkGauge>(HudLayout::linkGauge)),
       goals(objGoalUIFrame.Add<GoalBar>(linkGauge)),
       rankGoal(objGoalUIFrame.Add<RankGoal>()),
@@ -72,8 +81,6 @@ UIManager::UIManager(Node& parent)
   sortOrder = CanvasLayer::hud;
   objBlackFrame.sortOrder = CanvasLayer::stageDim;
   playFrame.sortOrder = CanvasLayer::marks;
-  objAllBlackFrame.sortOrder = CanvasLayer::fullDim;
-  objAllBlackFrame.Add<Control>();
 }
 
 void UIManager::Init() {

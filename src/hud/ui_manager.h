@@ -71,7 +71,7 @@ class UIManager : public Manager<UIManager> {
   Node& objGoalUIFrame;
   // Its origin lies below the canvas centre; marks, flying stars and lessons are placed in it.
   Node& playFrame;
-  DimLayer& objAllBlackFrame;
+  Node& objAllBlackFrame;
 
   LinkGauge& linkGauge;
   GoalBar& goals;

@@ -38,8 +38,9 @@ Image& AddGlow(Node& parent, Vec2 at, float diameter, Color tint) {
 Node& AddSunburst(Node& parent, Vec2 at, float diameter, Color tint) {
   Node& burst = parent.AddAt(at);
   burst.color = tint;
-  AddGlow(burst, {}, diameter * 0.7f, Palette::white.WithAlpha(0.7f));
+  AddGlow(burst, {}, diameter * 0.7f, Palette::white.WithAlpha(0.5f)).blend = Blend::Add;
   Image& rays = burst.Add<Image>(ResourceManager::sunburstSprite, Uniform(diameter));
+  rays.blend = Blend::Add;
   TweenRotation(rays, 0, -360, {24, Ease::Linear, Repeat::Loop}).Play();
   return burst;
 }
@@ -65,7 +66,7 @@ Particles& AddSparkBurst(Node& parent, Vec2 at, float reach, int count) {
                                                    .lifetime = {0.3f, 0.55f},
                                                    .speed = {reach * drag / 2, reach * drag},
                                                    .drag = drag,
-                                                   .startScale = {0.5f, 1},
+                                                   .startScale = {0.4f, 0.8f},
                                                    .spin = {-200, 200},
                                                    .endColor = Palette::gold});
 }

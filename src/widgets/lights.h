@@ -7,7 +7,7 @@
 namespace dw {
 
 // Slowly turning rays around a glow, for behind a prize.
-Node& AddSunburst(Node& parent, Vec2 at, float diameter, Color tint = Palette::gold);
+Node& AddSunburst(Node& parent, Vec2 at, float diameter, Color tint = Palette::amber);
 Image& AddGlow(Node& parent, Vec2 at, float diameter, Color tint = Palette::gold);
 // Small stars that come and go within `area`.
 Particles& AddTwinkles(Node& parent, Vec2 at, Vec2 area, int count);

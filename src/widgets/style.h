@@ -17,6 +17,7 @@ inline constexpr Color violet = Color::Hex(0x5637A6);
 inline constexpr Color lilac = Color::Hex(0xD9C8FF);
 inline constexpr Color cream = Color::Hex(0xFFF7E3);
 inline constexpr Color gold = Color::Hex(0xFFE884);
+inline constexpr Color amber = Color::Hex(0xFFAE42);
 inline constexpr Color orange = Color::Hex(0xFF7A2B);
 inline constexpr Color rose = Color::Hex(0xFF6B8E);
 inline constexpr Color green = Color::Hex(0x9BE85F);
