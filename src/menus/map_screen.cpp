@@ -17,8 +17,13 @@ namespace {
 
 using namespace ResourceManager;
 
-constexpr float barButtonY = -556;
-constexpr float barCaptionY = -614;
+constexpr Caption leaderBoard{&leaderBoardTextEN, &leaderBoardTextKR, &leaderBoardTextJP};
+constexpr Caption achievements{&achievementsTextEN, &achievementsTextKR, &achievementsTextJP};
+
+constexpr float innerButtonX = 174;
+constexpr float outerButtonX = 298;
+constexpr float barButtonY = -552;
+constexpr float barCaptionY = -610;
 
 // What lies over the map at the top (`edge` 1) or the bottom (-1) of the screen, and keeps touches
 // from the houses beneath it.
@@ -51,23 +56,26 @@ MapScreen::View Layout(Node& parent) {
 
   Node& top = AddEdge(screen, 1, mapCloudBank, 190);
   Node& bar = AddEdge(screen, -1, mapWall, 150);
-  FaceButton& play = AddButton(bar, {0, -548}, {216, 144}, Hue::Green);
+  FaceButton& play = AddButton(bar, {0, -548}, {204, 144}, Hue::Green);
   play.Breathe();
   return {screen,
           stages,
           AddRoundButton(top, {306, 500}, 84, Hue::Violet, gearIcon),
-          AddRoundButton(bar, {-316, -444}, 80, Hue::Gold, videoIcon),
-          AddRoundButton(bar, {316, -444}, 80, Hue::Blue, focusIcon),
-          AddBarButton(bar, -294, collectionBookIcon),
-          bar.AddAt<Image>({-294, barCaptionY}),
-          AddBarButton(bar, -172, rankModeIcon),
-          AddLabel(bar, {-168, barCaptionY + 6}, {128, 60}, Styles::Wrapped(Styles::Outlined(22))),
+          AddRoundButton(bar, {-316, -440}, 80, Hue::Gold, videoIcon),
+          AddRoundButton(bar, {316, -440}, 80, Hue::Blue, focusIcon),
+          AddBarButton(bar, -outerButtonX, collectionBookIcon),
+          bar.AddAt<Image>({-outerButtonX, barCaptionY}),
+          AddBarButton(bar, -innerButtonX, rankModeIcon),
+          AddLabel(bar, {-innerButtonX, barCaptionY + 1}, {136, 60},
+                   Styles::Wrapped(Styles::Outlined(20))),
           play,
-          AddLabel(play.content, {0, 22}, {190, 68}, Styles::Outlined(48)),
+          AddLabel(play.content, {0, 22}, {180, 68}, Styles::Outlined(48)),
           AddLabel(AddPill(play.content, {0, -34}, 120), {}, {104, 44},
                    Styles::Outlined(28, Palette::gold)),
-          AddBarButton(bar, 172, leaderboardIcon),
-          AddBarButton(bar, 294, trophyIcon)};
+          AddBarButton(bar, innerButtonX, leaderboardIcon),
+          bar.AddAt<Image>({innerButtonX, barCaptionY}),
+          AddBarButton(bar, outerButtonX, trophyIcon),
+          bar.AddAt<Image>({outerButtonX, barCaptionY})};
 }
 
 }  // namespace
@@ -89,6 +97,8 @@ void MapScreen::SetLanguageUI() {
   const PlayerInfoManager& profile = *PlayerInfoManager::GetInstance();
   view.imageCollectionMenuButton.SetSprite(Captions::collection.For(profile.LangType));
   view.rankModeText.SetText(profile.Text(TextCode::RankMode));
+  view.leaderBoardText.SetSprite(leaderBoard.For(profile.LangType));
+  view.achievementsText.SetSprite(achievements.For(profile.LangType));
   view.textMainMenuPlay.SetText(profile.Text(TextCode::Play));
 }
 

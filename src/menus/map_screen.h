@@ -23,7 +23,9 @@ class MapScreen {
     Label& textMainMenuPlay;
     Label& offeredStage;
     Button& leaderBoardButton;
+    Image& leaderBoardText;
     Button& achievementsButton;
+    Image& achievementsText;
   };
 
   explicit MapScreen(MenuManager& menus);

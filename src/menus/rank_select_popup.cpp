@@ -25,12 +25,12 @@ RankSelectPopup::Card AddModeCard(Node& body, int mode) {
   const Sprite& face = rankModeCards[mode];
   auto& button = body.AddAt<PushButton>({0, 280 - 146 * static_cast<float>(mode)}, face.size);
   Node& card = button.look.Add<Image>(face);
-  card.AddAt<Image>({-206, 4}, rankModeEmblems[mode]);
-  Image& percentage = card.AddAt<Image>({208, -42});
-  percentage.scale = Uniform(0.85f);
-  return {button, card.AddAt<Image>({8, 32}),
-          AddLabel(card, {8, -22}, {272, 64}, Styles::Wrapped(Styles::Outlined(21))),
-          card.AddAt<Image>({208, 20}), percentage};
+  card.AddAt<Image>({-210, 4}, rankModeEmblems[mode]);
+  Image& percentage = card.AddAt<Image>({214, -40});
+  percentage.scale = Uniform(0.8f);
+  return {button, card.AddAt<Image>({4, 30}),
+          AddLabel(card, {4, -20}, {312, 68}, Styles::Wrapped(Styles::Outlined(20))),
+          card.AddAt<Image>({214, 20}), percentage};
 }
 
 RankSelectPopup::View Layout(Node& parent) {

@@ -18,8 +18,8 @@ using namespace ResourceManager;
 constexpr Vec2 windowCentre{0, -12};
 constexpr float goalIconSide = 50;
 constexpr float digitAdvance = 17.5f;
-constexpr Color unlitRoof = Color::Hex(0x7A70B4);
-constexpr Color unlit = Color::Hex(0xB4A8E0);
+constexpr Color unlitRoof = Color::Hex(0xA39AD2);
+constexpr Color unlit = Color::Hex(0xD2C8F2);
 
 struct GoalPicture {
   GoalType goal;

@@ -28,7 +28,7 @@ using namespace ResourceManager;
 // The stages that point out something new: the boosters, and the arrows of the mission steps.
 constexpr int firstBoosterStage = 6;
 constexpr int firstMultiStepStage = 39;
-constexpr Vec2 hintOrigin{0, 176};
+constexpr Vec2 hintOrigin{0, 182};
 constexpr Vec2 boosterHintPosition{0, -420};
 constexpr Vec2 stepHintPosition{0, -222.5f};
 
@@ -46,16 +46,17 @@ StageInfoPopup::Star AddStar(Node& body, int index) {
           AddLabel(AddPill(body, {x, 234}, 148), {}, {130, 44}, Styles::Outlined(26))};
 }
 
-// The bubble hangs from the tip of its tail, which is the button's origin.
+// The hint's origin is the tip of its tail, from which the bubble hangs.
 StageInfoPopup::Hint AddHint(Node& body) {
-  auto& button = body.AddAt(hintOrigin).Add<Button>(Vec2{540, 170});
-  Node& bubble = button.Add();
-  TweenPosition(bubble, {0, -52}, {0, -46}, {0.5f, Ease::InOut, Repeat::PingPong}).Play();
-  AddBubble(bubble, {}, {530, 84}).rotation = 180;
+  constexpr Vec2 size{530, 80};
+  Node& hint = body.AddAt(hintOrigin).Add();
+  auto& bubble = hint.Add<Button>(size);
+  TweenPosition(bubble, {0, -50}, {0, -44}, {0.5f, Ease::InOut, Repeat::PingPong}).Play();
+  AddBubble(bubble, {}, size).rotation = 180;
   const Vec2 nextArrow = Vec2{stepArrowX, goalsY} - hintOrigin - stepHintPosition;
-  Node& mark = AddGlow(button, nextArrow, 200);
+  Node& mark = AddGlow(hint, nextArrow, 200);
   TweenAlpha(mark, 0.1f, 0.9f, {0.5f, Ease::InOut, Repeat::PingPong}).Play();
-  return {button, mark, AddLabel(bubble, {}, {496, 72}, Styles::Wrapped(Styles::Plain(26)))};
+  return {hint, mark, bubble, AddLabel(bubble, {}, {496, 72}, Styles::Wrapped(Styles::Plain(26)))};
 }
 
 StageInfoPopup::View Layout(Node& parent) {
@@ -64,7 +65,7 @@ StageInfoPopup::View Layout(Node& parent) {
   Image& roof = popup.backdrop.AddAt<Image>({0, 500});
   const std::array stars{AddStar(body, 0), AddStar(body, 1), AddStar(body, 2)};
   auto& goals = AddCard(body, {0, goalsY}, {548, 208}).Add<GoalRow>();
-  Image& pennant = body.AddAt<Image>({-262, 322});
+  Image& pennant = body.AddAt<Image>({-276, 330});
   std::array<Image*, DataMaster::missionStepCount> stepMarks;
   for (Image*& mark : stepMarks) mark = &body.AddAt<Image>({0, -28});
   AddInset(body, {0, boostersY}, {548, 208});
@@ -95,7 +96,7 @@ StageInfoPopup::StageInfoPopup(MenuManager& menus) : view(Layout(menus)), menus(
   view.closeButton.onClick = [] {
     PlayerInfoManager::GetInstance()->OnClickedCloseReadyInfoButton();
   };
-  view.hint.objMissionStepTutoArrow.onClick = [this] { OnClickedMissionStepTutoButton(); };
+  view.hint.bubble.onClick = [this] { OnClickedMissionStepTutoButton(); };
   view.hint.objMissionStepTutoArrow.SetActive(false);
 }
 
@@ -115,7 +116,7 @@ void StageInfoPopup::OnClickedPopupItemButton(int stageNum) {
 }
 
 void StageInfoPopup::SetHint(int stageNum) {
-  const auto& [arrow, mark, text] = view.hint;
+  const auto& [arrow, mark, bubble, text] = view.hint;
   const bool isAboutSteps = stageNum == firstMultiStepStage;
   arrow.SetActive(isAboutSteps || stageNum == firstBoosterStage);
   arrow.position = isAboutSteps ? stepHintPosition : boosterHintPosition;

@@ -21,8 +21,9 @@ class StageInfoPopup {
 
   // A speech bubble that points out something new, until it is touched.
   struct Hint {
-    Button& objMissionStepTutoArrow;
+    Node& objMissionStepTutoArrow;
     Node& objMissionStepTutoArrowMark;
+    Button& bubble;
     Label& textChainMissionTuto;
   };
 

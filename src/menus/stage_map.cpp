@@ -3,7 +3,6 @@
 #include "data/data_master.h"
 #include "menus/slot_stage.h"
 #include "sprites/map.h"
-#include "widgets/canvas_layer.h"
 #include "widgets/lights.h"
 
 namespace dw {
@@ -42,15 +41,16 @@ Node& AddScenery(Node& content) {
   content.AddAt<Image>({0, -gateHeight / 2}, mapGate);
   content.AddAt<Image>({-laneEndX, RowY(0) + 12}, mapLadder);
   content.AddAt<Image>({0, RowY(rowCount) - 130}, mapEnd);
-  return AddSunburst(content, {}, 400);
+  return AddSunburst(content, {}, 460);
 }
 
 Node& AddWalker(Node& content) {
+  constexpr Timing hop{0.36f, Ease::Out, Repeat::PingPong};
   Node& effect = content.Add();
-  effect.sortOrder = CanvasLayer::menu + 2;
+  AddTwinkles(effect, {0, 50}, {170, 60}, 4);
   Image& walker = effect.Add<Image>(mapWalker);
-  TweenPosition(walker, {20, 70}, {20, 88}, {0.4f, Ease::Out, Repeat::PingPong}).Play();
-  AddTwinkles(effect, {}, SlotStage::cellSize, 5);
+  TweenPosition(walker, {0, 52}, {0, 74}, hop).Play();
+  TweenScale(walker, Vec2{1.1f, 0.9f}, Vec2{0.97f, 1.03f}, hop).Play();
   return effect;
 }
 

@@ -26,8 +26,7 @@ TitleScreen::View Layout(Node& parent) {
   prompt.Add<Image>(ResourceManager::buttonSprites[Index(Hue::Green)], Vec2{330, 108});
   auto& anywhere = scenery.Add<PushButton>(Screen::maxSize);
 
-  auto& book = scenery.AddAt<PushButton>({-272, 574}, Vec2{160, 130});
-  book.pin = {-1, 1};
+  auto& book = scenery.AddAt<PushButton>({-268, -560}, Vec2{160, 130});
   AddIcon(book.look, {0, 12}, ResourceManager::collectionBookIcon, 88);
   Image& caption = book.look.AddAt<Image>({0, -44});
   caption.scale = Uniform(collectionCaptionScale);
