@@ -2,6 +2,7 @@
 
 #include "data/data_master.h"
 #include "menus/slot_stage.h"
+#include "platform/scene.h"
 #include "sprites/map.h"
 #include "widgets/lights.h"
 
