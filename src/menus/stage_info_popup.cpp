@@ -126,7 +126,7 @@ void StageInfoPopup::SetHint(int stageNum) {
 }
 
 void StageInfoPopup::OnClickedPopupInfoButton() {
-  const PlayerInfoManager& profile = *PlayerInfoManager::GetInstance();
+  PlayerInfoManager& profile = *PlayerInfoManager::GetInstance();
   const int stageNum = profile.StageNum;
   if (stageNum > DataMaster::stageCount) return;
   menus.frames.SetAllBlackFrame(false);
@@ -140,6 +140,8 @@ void StageInfoPopup::OnClickedPopupInfoButton() {
   SetMissionInfoFrameUI(0);
   view.readyItems.ResetReadyItems();
   view.parade.SetActive(!view.readyItems.IsActive());
+  // Boosters left switched on for another stage would be paid for here, unseen.
+  if (!view.readyItems.IsActive()) profile.ResetAllReadyItem();
 }
 
 void StageInfoPopup::SetMissionInfoFrameUI(int step) {
