@@ -5,6 +5,10 @@
 
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "backends/png/png_file.h"
 
 namespace dw {
@@ -46,6 +50,15 @@ void UploadRows(SDL_Texture* texture, const Bitmap& bitmap, int sinceRevision) {
 }
 
 }  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path assetFolder)
+    : renderer(renderer), assetFolder(std::move(assetFolder)) {
+#ifdef __GLIBC__
+  // Otherwise decoded pages come from the heap, which never gives their memory back.
+  constexpr int largeBlockBytes = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+#endif
+}
 
 SDL_Texture* TextureCache::Get(const Texture& texture) {
   Entry& entry = entries[&texture];

@@ -15,8 +15,7 @@ namespace dw {
 // one that has gone undrawn the longest is dropped.
 class TextureCache {
  public:
-  TextureCache(SDL_Renderer* renderer, std::filesystem::path assetFolder)
-      : renderer(renderer), assetFolder(std::move(assetFolder)) {}
+  TextureCache(SDL_Renderer* renderer, std::filesystem::path assetFolder);
 
   // Throws if the texture cannot be loaded.
   SDL_Texture* Get(const Texture& texture);
