@@ -45,10 +45,10 @@ void Play(const Options& options) {
   const EventFile events(dataFolder / "analytics.jsonl");
   const auto logEvent = [&events](const std::string& line) { events.Append(line); };
 
+  PangoTypesetter typesetter;  // Early: it looks for fonts on a thread of its own.
   const std::filesystem::path assetFolder = FindAssetFolder();
   Content content = LoadContent(assetFolder);
   SdlWindow window("Drizzlewick", assetFolder, options.size);
-  PangoTypesetter typesetter;
   SdlSound sound(assetFolder);
   SystemCalendar calendar;
   const std::uint64_t seed = std::chrono::system_clock::now().time_since_epoch().count();
