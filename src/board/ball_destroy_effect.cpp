@@ -14,8 +14,10 @@ constexpr int rockEntry = DataMaster::colorCount;
 constexpr std::array ringColors{Color::Hex(0xFFCE2E), Color::Hex(0x62CF45), Color::Hex(0x3FA9F5),
                                 Color::Hex(0xB267F0), Color::Hex(0xF1ECFF), Color::Hex(0xE0A868)};
 
-constexpr FlareStyle ringStyle{
-    .sprite = &ResourceManager::ringSprite, .from = Uniform(0.25f), .to = Uniform(0.7f)};
+constexpr FlareStyle ringStyle{.sprite = &ResourceManager::ringSprite,
+                               .from = Uniform(0.25f),
+                               .to = Uniform(0.6f),
+                               .blend = Blend::Alpha};
 constexpr ParticleStyle dropletStyle{.count = 9,
                                      .lifetime = {0.35f, 0.6f},
                                      .speed = {260, 620},

@@ -19,7 +19,7 @@ constexpr float maxTilt = 22;
 constexpr float bounceSeconds = 0.45f;
 constexpr float bounceDepth = 0.2f;
 constexpr float birthSeconds = 0.3f;
-constexpr float popSeconds = 0.16f;
+constexpr float popSeconds = 0.13f;
 constexpr float blinkSeconds = 0.14f;
 constexpr float sparkleDegreesPerSecond = 70;
 

@@ -4,6 +4,7 @@
 namespace dw::DrawOrder {
 
 inline constexpr int backdrop = 0;
+inline constexpr int lid = 100;
 inline constexpr int ball = 203;   // A colour ball adds its number.
 inline constexpr int piece = 303;  // Blocks, drops, links and the boss.
 inline constexpr int saucer = 308;
@@ -14,6 +15,5 @@ inline constexpr int focus = 640;  // The stroke counts up from here.
 inline constexpr int strokeMark = 1000;
 inline constexpr int marker = 1100;  // Hit points and locks.
 inline constexpr int effect = 1200;
-inline constexpr int lid = 1300;
 
 }  // namespace dw::DrawOrder

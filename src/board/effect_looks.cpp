@@ -42,17 +42,18 @@ Particles& AddSpray(Node& effect, const Sprite& sprite, int count, float radius,
                                              .gravity = {0, -160},
                                              .startScale = {0.35f, 0.9f},
                                              .spin = {-240, 240},
+                                             .startColor = color.WithAlpha(1),
                                              .endColor = color});
 }
 
 // The ring stops where the last pieces caught lie, so the player learns the blast's reach.
 void AddRoundBlast(Node& effect, float areaRadius, Color color, int starCount) {
   const float radius = areaRadius + DataMaster::ballColSize;
-  AddSwell(effect, softGlowSprite, 1.5f * radius, color, 0.5f);
+  AddSwell(effect, softGlowSprite, 1.3f * radius, color.WithAlpha(0.45f), 0.5f);
   AddSwell(effect, ringSprite, 1.08f * radius, color, 0.6f).style.blend = Blend::Alpha;
-  AddSwell(effect, ringSprite, 0.8f * radius, white, 0.45f).style.delay = 0.07f;
+  AddSwell(effect, ringSprite, 0.8f * radius, color.WithAlpha(0.5f), 0.45f).style.delay = 0.07f;
   AddSpray(effect, starParticleSprite, starCount, radius, color);
-  AddSpray(effect, sparkSprite, starCount, radius, white).style.blend = Blend::Add;
+  AddSpray(effect, sparkSprite, starCount / 2, radius, white);
 }
 
 void AddBeam(Node& effect, float degrees, float halfWidth, Color color, Blend blend) {
@@ -81,18 +82,22 @@ void CrossBlast(Node& effect) {
   for (const float degrees : {0.0f, 90.0f, 180.0f, 270.0f}) {
     AddSpray(effect, starParticleSprite, 8, 4, gold).style.direction = {degrees - 6, degrees + 6};
   }
-  AddSwell(effect, softGlowSprite, 1.6f, orange, 0.5f);
+  AddSwell(effect, softGlowSprite, 1.4f, orange.WithAlpha(0.5f), 0.5f);
 }
 
 void WholeBlast(Node& effect) {
   AddRoundBlast(effect, 0.6f * Bomb::wholeRadius, gold, 44);
   float delay = 0;
   for (const Color color : {pink, purple, blue}) {
-    AddSwell(effect, ringSprite, 0.7f * Bomb::wholeRadius, color, 0.6f).style.delay = delay += 0.1f;
+    FlareStyle& ring = AddSwell(effect, ringSprite, 0.6f * Bomb::wholeRadius, color, 0.6f).style;
+    ring.delay = delay += 0.12f;
+    ring.blend = Blend::Alpha;
   }
 }
 
-void BombFlash(Node& effect) { AddSwell(effect, flashSprite, 1.1f, white, 0.2f).style.spin = 30; }
+void BombFlash(Node& effect) {
+  AddSwell(effect, flashSprite, 0.9f, white.WithAlpha(0.7f), 0.2f).style.spin = 30;
+}
 
 void RockHit(Node& effect) {
   AddSwell(effect, flashSprite, 0.6f, gold, 0.2f);

@@ -59,9 +59,7 @@ Sequence Hint::PlayFindNotAbleConnect() {
     if (Search(*board.ballList[i]) >= matchSuccessCount) co_return;
     co_await NextFrame();
   }
-  if (well.goals.IsClear(GoalType::ClearAllStar) && IsNotAbleToConnect()) {
-    well.screen.SetActiveForceButtonEffect(true);
-  }
+  OfferShakeIfStuck();
 }
 
 // The search is a row of passes. Each one that shows nothing hands over to the next.
@@ -137,12 +135,15 @@ Sequence Hint::FindAnyGroup() {
     if (ShowIfLinkable(*balls[i])) co_return;
     co_await NextFrame();
   }
-  if (well.goals.IsClear(GoalType::ClearAllStar)) {
-    if (IsNotAbleToConnect()) well.screen.SetActiveForceButtonEffect(true);
-  } else if (IsHopeless()) {
-    co_await Seconds(lastLookSeconds);
-    if (IsHopeless()) GiveUp();
-  }
+  OfferShakeIfStuck();
+  if (!IsHopeless()) co_return;
+  co_await Seconds(lastLookSeconds);
+  if (IsHopeless()) GiveUp();
+}
+
+void Hint::OfferShakeIfStuck() {
+  const bool isOffered = well.goals.IsClear(GoalType::ClearAllStar) && IsNotAbleToConnect();
+  if (isOffered && !IsDrained()) well.screen.SetActiveForceButtonEffect(true);
 }
 
 int Hint::Search(Ball& ball) {
@@ -191,9 +192,21 @@ bool Hint::IsEndAllClearMission() const {
   return CountLive(board.ballList, BallType::Link) == 0 || colorBallCount < 2;
 }
 
+// An all-clear stage gets no new balls even after that goal is met, so its other goals can run out
+// of them. Shaking is then no use: webs don't move, and too few balls are loose.
+bool Hint::IsDrained() const {
+  if (well.board.isEnableRebornBall || !IsNotAbleToConnect()) return false;
+  PerColor<int> loose{};
+  for (const Ball* ball : well.board.ballList) {
+    if (IsLiveColorBall(*ball) && !ball->isCoverWeb) ++loose[Index(ball->BallType())];
+  }
+  return std::ranges::max(loose) < matchSuccessCount;
+}
+
 bool Hint::IsHopeless() const {
   const BoardState& board = well.board;
-  return board.isPlayable && board.isGameMode && !board.isWaitGameOver && IsEndAllClearMission();
+  if (!board.isPlayable || !board.isGameMode || board.isWaitGameOver) return false;
+  return well.goals.IsClear(GoalType::ClearAllStar) ? IsDrained() : IsEndAllClearMission();
 }
 
 void Hint::GiveUp() {

@@ -36,6 +36,8 @@ class Hint {
   bool ShowIfLinkable(Ball& ball);
   void ShowGroup();
   bool AbortIfTouched();
+  void OfferShakeIfStuck();
+  bool IsDrained() const;
   bool IsHopeless() const;
   void GiveUp();
 

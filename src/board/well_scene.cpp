@@ -57,7 +57,7 @@ class Lid : public Node {
     for (const float x : {-1.3f, 1.3f}) {
       auto& gem = AddAt<GemSimpleRotate>({x, 0}, seedBallSprites[0]);
       gem.scale = Uniform(0.25f);
-      gem.gemRotationSpeed = 90;
+      gem.gemRotationSpeed = 70;
     }
     keeper.scale = Uniform(0.42f);
     SetActive(false);
@@ -71,7 +71,7 @@ class Lid : public Node {
   }
 
  private:
-  static constexpr float height = 2.6f;
+  static constexpr float height = 2.35f;
   static constexpr int skull = Index(BallType::White);
 
   void OnShown() override { closing.Restart(); }

@@ -15,7 +15,7 @@ constexpr float saucerPoint = 1.5f;
 constexpr float bossPoint = 3;
 constexpr float rareHit = 12;    // A lock opened, a box lifted.
 constexpr float rareChain = 35;  // A chain of just the length that is asked for.
-constexpr float stranding = -25;
+constexpr float stranding = -60;
 constexpr float pointsPerBall = 30;
 
 // By bomb size: the share of the well that it reaches, and its damage to a boss.

@@ -10,9 +10,10 @@
 namespace dw {
 namespace {
 
-// A person's pace, in seconds. Only a clock makes the first two matter, so only then are they
+// A person's pace, in seconds. Only a clock makes the first three matter, so only then are they
 // spent.
-constexpr float thinkSeconds = 1.1f;
+constexpr float thinkSeconds = 1.4f;
+constexpr float comboThinkSeconds = 1.0f;
 constexpr float drawSecondsPerPiece = 0.13f;
 constexpr float glanceSeconds = 0.1f;
 constexpr float readSeconds = 1.2f;
@@ -74,7 +75,9 @@ Bot::Deed Bot::FollowLesson() {
 
 Bot::Deed Bot::Move() {
   const bool isTimed = master.board.limitType == LimitType::Time;
-  isTimed ? game.Run(thinkSeconds) : WaitForCalm();
+  const bool keepsCombo =
+      !master.goals.IsClear(GoalType::Combo) || master.board.rankGameType == RankGameType::Combo;
+  isTimed ? game.Run(keepsCombo ? comboThinkSeconds : thinkSeconds) : WaitForCalm();
   if (!IsFreePlay()) return Deed::Nothing;
   const BallList move = PlanMove(master.well, isTimed);
   if (move.empty()) return ShakeWhenDue(isTimed);

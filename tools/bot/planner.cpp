@@ -18,6 +18,8 @@ constexpr float stillSpeed = 1.5f;
 // A bomb is kept for later if it would do less than this, but no more than a few at a time.
 constexpr float worthFiring = 3;
 constexpr int mostBombsKept = 2;
+// A move this bad would put a goal out of reach; a shake is better.
+constexpr float ruinous = -10;
 
 // Works out what a stroke would do to the pieces in it and beside it.
 class StrokeJudge {
@@ -95,7 +97,7 @@ BombChoice BestBomb(const Appraisal& appraisal, const BallList& pieces) {
 // another bomb and that the blast would spoil.
 bool ShouldFire(const BombChoice& choice, const StrokeSearch::Best& best,
                 const Appraisal& appraisal) {
-  if (!choice.bomb) return false;
+  if (!choice.bomb || choice.worth < ruinous) return false;
   if (best.stroke.empty()) return true;
   const bool isCrowded = choice.count > mostBombsKept;
   if (choice.worth < worthFiring && appraisal.IsWorthKeepingBombs()) {
@@ -121,8 +123,9 @@ BallList PlanMove(const Well& well, bool isHurried) {
   std::erase_if(still, [](const Ball* p) { return Length(p->Rigid().Velocity()) > stillSpeed; });
 
   const Appraisal appraisal(well, inView);
-  const StrokeSearch::Best best = StrokeSearch(still, isHurried ? hurriedReach : calmReach)
-                                      .Find(StrokeJudge(appraisal, still, inView));
+  StrokeSearch::Best best = StrokeSearch(still, isHurried ? hurriedReach : calmReach)
+                                .Find(StrokeJudge(appraisal, still, inView));
+  if (best.worth < ruinous) best = {};
   const BombChoice choice = BestBomb(appraisal, still);
   return ShouldFire(choice, best, appraisal) ? BallList{choice.bomb} : best.stroke;
 }

@@ -12,6 +12,7 @@ void Studio::RunAll() {
   ShootProfile(*this);
   ShootServices(*this);
   ShootLessons(*this);
+  ShootWell(*this);
 }
 
 void Studio::Shot(std::string_view name, HeadlessGame::Options options, const Script& script) {

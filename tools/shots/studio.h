@@ -45,5 +45,6 @@ void ShootLessons(Studio& studio);
 void ShootMenus(Studio& studio);
 void ShootProfile(Studio& studio);
 void ShootServices(Studio& studio);
+void ShootWell(Studio& studio);
 
 }  // namespace dw
