@@ -21,6 +21,8 @@ constexpr float settleSeconds = 5;
 // How long it looks for a move before it shakes unasked, which may cost a turn.
 constexpr float patienceSeconds = 5;
 constexpr float hurriedPatienceSeconds = 2;
+// After so many shakes in vain it stops waiting for free ones, and spends its turns.
+constexpr int mostPatientShakes = 5;
 
 constexpr float calmSpeed = 0.35f;  // World units a second.
 
@@ -81,6 +83,7 @@ Bot::Deed Bot::Move() {
   if (!IsFreePlay()) return Deed::Nothing;
   const BallList move = PlanMove(master.well, isTimed);
   if (move.empty()) return ShakeWhenDue(isTimed);
+  shakesInVain = 0;
   const Deed deed = Play(move, isTimed ? drawSecondsPerPiece : 0);
   idleSince = game.Seconds();
   return deed;
@@ -112,10 +115,12 @@ Bot::Deed Bot::ShakeWhenDue(bool isTimed) {
   // An all-clear stage that no shake can save ends by itself.
   const bool isPointless =
       !master.goals.IsClear(GoalType::ClearAllStar) && master.well.hint.IsEndAllClearMission();
-  if (!isFree && (isPointless || game.Seconds() - idleSince < patience)) {
+  const bool isPatient = shakesInVain < mostPatientShakes && game.Seconds() - idleSince < patience;
+  if (!isFree && (isPointless || isPatient)) {
     game.Run(readSeconds);
     return Deed::Nothing;
   }
+  if (isFree) ++shakesInVain;
   const bool hasShaken = TapIfShown(ui.shake.buttonForce);
   game.Run(readSeconds);
   idleSince = game.Seconds();

@@ -39,6 +39,7 @@ class Bot {
   HeadlessGame& game;
   GameMaster& master;
   UIManager& ui;
+  int shakesInVain = 0;
   double idleSince = 0;  // When it last had a move.
 };
 
