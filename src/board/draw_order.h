@@ -14,6 +14,7 @@ inline constexpr int lift = 320;   // What a piece gains while it glows.
 inline constexpr int focus = 640;  // The stroke counts up from here.
 inline constexpr int strokeMark = 1000;
 inline constexpr int marker = 1100;  // Hit points and locks.
+inline constexpr int light = 1190;   // All that adds light lies together, and so is one batch.
 inline constexpr int effect = 1200;
 
 }  // namespace dw::DrawOrder

@@ -1,8 +1,14 @@
 #include "board/flare.h"
 
+#include "board/draw_order.h"
 #include "platform/painter.h"
 
 namespace dw {
+
+Flare::Flare(Node& parent, const FlareStyle& style) : Node(parent), style(style) {
+  if (style.blend == Blend::Add) sortOrder = DrawOrder::light;
+  Restart();
+}
 
 void Flare::Draw(Painter& painter) {
   const float life = (cue.Age(scene) - style.delay) / style.seconds;

@@ -19,7 +19,7 @@ struct FlareStyle {
 // A picture that swells and fades away, anew each time it is shown.
 class Flare : public Node {
  public:
-  Flare(Node& parent, const FlareStyle& style) : Node(parent), style(style) { Restart(); }
+  Flare(Node& parent, const FlareStyle& style);
 
   void Restart() { cue.Start(scene); }
 

@@ -62,6 +62,9 @@ ItemButton::ItemButton(Node& parent, ItemType item)
       countBadge(objItemUseButton.look.AddAt<Badge>(badgePlace, Hue::Red)),
       textItemCount(countBadge.label),
       objItemChargeImage(objItemUseButton.look.AddAt<Badge>(badgePlace, Hue::Green)) {
+  // Over all five buttons, so that their pictures are one batch and their counts another.
+  textItemCount.sortOrder = CanvasLayer::hud + 1;
+  objItemChargeImage.sortOrder = CanvasLayer::hud + 2;
   AddIcon(objItemChargeImage, {}, plusIcon, 34);
   objItemLockImage.SetActive(false);
 }

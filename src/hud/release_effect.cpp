@@ -3,6 +3,7 @@
 #include "platform/trail.h"
 #include "sprites/effects.h"
 #include "sprites/frames.h"
+#include "widgets/canvas_layer.h"
 #include "widgets/lights.h"
 #include "widgets/panels.h"
 
@@ -27,6 +28,8 @@ ReleaseEffect::ReleaseEffect(Node& parent, std::function<void(const Flight&)> on
       tweenPos(TweenPosition(*this, {}, {}, {})),
       tweenScale(TweenScale(imageBall, 1, endScale, {shrinkSeconds})) {
   trail.color = Palette::gold;
+  // Under all flying pictures, so that many flights are drawn in few batches.
+  trail.sortOrder = finishEffect.sortOrder = CanvasLayer::marks - 1;
   tweenPos.onFinished = [this] { OnFinishedReleaseEffect(); };
 }
 
