@@ -41,7 +41,7 @@ SlotCollect::Claim SlotCollect::AddClaim() {
   AddLabel(*this, {16, -36}, {100, 36}, Styles::Outlined(25, captionGold))
       .SetNumber(Collection::SetReward(collectNum - firstSetNum));
   Image& button = AddAt<Image>({0, -72});
-  Image& mark = AddAt<Image>({52, 46});
+  Image& mark = AddAt<Image>({44, 50});
   mark.rotation = -10;
   mark.scale = Uniform(0.72f);
   return {
