@@ -29,6 +29,8 @@ constexpr auto itemLooks = std::to_array<ItemLook>({
     {27.5f, TextCode::ItemBombM, TextCode::ItemBombMText, TextCode::SelectReplaceBall},
 });
 
+// Over the top bar, where it hides no piece that the item could be used on.
+constexpr Vec2 infoPlace{0, 456};
 constexpr float buttonY = -578;
 constexpr Vec2 buttonSize{100, 102};
 constexpr Vec2 badgePlace{32, 44};
@@ -78,7 +80,7 @@ void ItemButton::ShowSelected(bool isOn) {
 
 ItemBar::ItemBar(Node& parent)
     : Node(parent),
-      objItemInfoFrame(AddAt({0, 296})),
+      objItemInfoFrame(AddAt(infoPlace)),
       imageItemInfoFrame(objItemInfoFrame.Add<Image>()),
       imageItemInfoTitle(objItemInfoFrame.AddAt<Image>({-24, 56})),
       textItemName(AddLabel(imageItemInfoTitle, {}, {300, 44}, Styles::Outlined(28))),
