@@ -46,7 +46,7 @@ SlotCollect::Claim SlotCollect::AddClaim() {
   mark.scale = Uniform(0.72f);
   return {
       .imageGetButton = button,
-      .textReward = AddLabel(button, {0, 2}, {136, 40}, Styles::Outlined(22)),
+      .textReward = AddLabel(button, {0, 2}, {156, 40}, Styles::Outlined(22)),
       .imageRewardMark = mark,
       .tweenScaleSlot = TweenScale(imageCollect, 1, 1.16f, {0.4f, Ease::InOut, Repeat::PingPong}),
   };
