@@ -27,7 +27,7 @@ constexpr std::pair<std::string_view, std::string_view> crowds[] = {
      "jailCounts=0,0,0,1 jailHps=6 jailCover=1 jailCoverHps=4 timeBombCounts=0,1,0,0,1 "
      "timeBombHps=9 reaperCount=2 reaperLockCounts=4,5 reaperTypes=112122,221117 reaperGoal=2 "
      "bossCount=1 bossHp=20 bossType=A bossSpecialType=B"},
-    {"all-clear", "clearStarGoals=0,1 bossCount=1 bossHp=20 bossType=B"},
+    {"all-clear", "ballCount=35 clearStarGoals=0,1 bossCount=1 bossHp=20 bossType=B"},
 };
 
 HeadlessGame::Options StageWith(std::string_view fields) {

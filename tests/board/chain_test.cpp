@@ -1,0 +1,92 @@
+#include "board/well_test.h"
+
+namespace dw {
+namespace {
+
+using ChainTest = WellTest;
+
+TEST_F(ChainTest, ItsLengthDecidesPointsAndBombAndTheWellKeepsItsSize) {
+  using enum DataMaster::BombType;
+  const std::tuple<int, int, BombType> cases[] = {
+      {3, 30, End},    {5, 80, End},     {6, 120, BombS},  {7, 170, BombS},  {8, 230, BombM},
+      {9, 300, BombM}, {10, 380, BombL}, {14, 800, BombL}, {15, 930, BombXL}};
+  for (const auto& [length, score, size] : cases) {
+    SCOPED_TRACE(length);
+    Lay({"YYYYY", "YYYYY", "YYYYY"});
+    Draw(Snake(length));
+    const auto bomb = std::ranges::find(Board().ballList, BallType::Bomb, &Ball::BallType);
+    EXPECT_EQ(bomb == Board().ballList.end() ? End : (*bomb)->BombType(), size);
+    game->Run(2.5f);
+    EXPECT_EQ(Score(), score);
+    EXPECT_EQ(Counted(BallType::Yellow), length);
+    EXPECT_EQ(Board().leftTurn, turns - 1);
+    EXPECT_EQ(Board().ballList.size(), 15U);
+  }
+}
+
+TEST_F(ChainTest, LinksAndCoveredBallsJoinItButAreNotCounted) {
+  Lay({"YjY*GG"});
+  Draw(Snake(6));
+  EXPECT_EQ(Counted(BallType::Yellow), 2);
+  EXPECT_EQ(Counted(BallType::Green), 2);
+  EXPECT_TRUE(At(1).IsBareColorBall() && !At(1).IsDead());
+  EXPECT_TRUE(At(3).IsDead());
+  EXPECT_EQ(Score(), 50 + DataMaster::jellyScore);
+  EXPECT_EQ(Board().maxLinkCount, 6);
+}
+
+TEST_F(ChainTest, ABlockBrokenByCoveredBallsAloneIsClearedAway) {
+  Lay({"jjj#"});
+  const Handle<Ball> chest(At(3));
+  Draw(Snake(3));
+  game->Run(1);
+  EXPECT_FALSE(chest);
+  EXPECT_EQ(Master().goals.LeftCount(GoalType::Rock), goal - 1);
+  EXPECT_EQ(LiveCount(), 4);
+}
+
+TEST_F(ChainTest, AColouredBoxAnswersToItsColourAndCountsAsWhatItHolds) {
+  StageInfo stage = LongStage();
+  stage.batGoal = 5;
+  Lay({"YYY", "#B#"}, stage);
+  for (const auto& [column, color] : {std::pair{0, BallType::Yellow}, {2, BallType::Green}}) {
+    At(column, 1).InitColorBatBoxBall(0, 0, color);
+    At(column, 1).SetLockPosition(true);
+  }
+  Draw(Snake(3));
+  EXPECT_TRUE(At(0, 1).IsDead());
+  EXPECT_FALSE(At(2, 1).IsDead());
+  EXPECT_EQ(Master().goals.LeftCount(GoalType::Bat), 4);
+}
+
+TEST_F(ChainTest, JailsAndReapersAskForALength) {
+  for (const int length : {3, 4}) {
+    Lay({"RyYYYY"});
+    At(0).reaperLockCount = 4;
+    At(1).InitJailBall(4);
+    BallList stroke = Snake(2 + length);
+    std::ranges::reverse(stroke);
+    Draw(stroke);
+    EXPECT_EQ(Counted(BallType::Yellow), length);
+    EXPECT_EQ(At(0).IsDead(), length == 4);
+    EXPECT_EQ(At(1).IsDead(), length == 4);
+  }
+}
+
+TEST_F(ChainTest, ACombosWindowOpensWhenTheLastBallHasBurst) {
+  StageInfo stage = LongStage();
+  stage.limitType = LimitType::Time;
+  Lay({"YYY", "GGG"}, stage);
+  Draw(Snake(3));
+  game->Run(3);
+  EXPECT_EQ(Board().comboCount, 1);
+  Draw({&At(0, 1), &At(1, 1), &At(2, 1)});
+  game->Run(3);
+  EXPECT_EQ(Board().comboCount, 2);
+  game->Run(1.5f);
+  EXPECT_EQ(Board().comboCount, 0);
+  EXPECT_EQ(Board().comboCountTemp, 2);
+}
+
+}  // namespace
+}  // namespace dw
