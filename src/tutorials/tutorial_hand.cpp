@@ -9,7 +9,7 @@ namespace {
 
 // Some ways run through the middle of their pieces and some half a piece below. A fingertip this
 // far above the way rests on the pieces in both cases.
-constexpr Vec2 fingertip{0, 38};
+constexpr Vec2 fingertip{0, 32};
 constexpr Vec2 tapReach{0, 25};
 constexpr Vec2 ringSize{150, 150};
 
