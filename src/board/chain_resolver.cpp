@@ -62,7 +62,7 @@ struct ChainResolver::Chain {
   Ball* firstColorBall;
   BallType color;
   BombType size;
-  Ball* site;  // The last ball killed: the bomb and the points appear there.
+  Ball* site;  // The last piece that died: the bomb and the points appear there.
   PerColor<int> killed{};
 };
 
@@ -115,9 +115,9 @@ void ChainResolver::KillStroke(Chain& chain) {
     } else {
       ball->Dead();
       well.board.deadList.push_back(ball);
-      chain.site = ball;
       if (ball->IsColorBall()) ++chain.killed[Index(ball->BallType())];
     }
+    if (ball->IsDead()) chain.site = ball;
   }
 }
 

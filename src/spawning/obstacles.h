@@ -53,6 +53,7 @@ class Obstacles {
   Sequence PlayDamageUFO(Handle<Ball> ball, int damageCount);
   void ReleaseJail(Ball& jail);
   void DestroyUFO(Ball& ball, bool isTimeBomb);
+  void BringNextUFO();
 
   Sequence PlayDamageToReaper(Handle<Ball> ball, BallType matchType);
   BallType PickLock(const Ball& reaper);

@@ -64,7 +64,17 @@ void Obstacles::DestroyUFO(Ball& ball, bool isTimeBomb) {
   if (isTimeBomb) {
     well.Start(well.specials.PlayCreateLeftTBombBall());
   } else if (!well.board.isTutorialMission) {
-    well.Start(well.specials.PlayCreateNextUFO());
+    BringNextUFO();
+  }
+}
+
+// The covered saucers come before the plain ones.
+void Obstacles::BringNextUFO() {
+  SpecialPieces& specials = well.specials;
+  if (specials.leftUFOCoverCountAll > 0) {
+    well.Start(specials.PlayCreateUFOBallCover(0));
+  } else if (specials.leftUFOCountAll > 0) {
+    well.Start(specials.PlayCreateUFOBall(0));
   }
 }
 

@@ -13,6 +13,7 @@ constexpr float saucerEntryY = 6;
 // By marker, so that saucers that enter together do not land on one another.
 constexpr std::array<float, 5> saucerEntryX = {0, -1, 1, -2, 2};
 constexpr Vec2 bossEntry{0, 4};
+constexpr float nextTimeBombDelay = 0.2f;
 
 // A gift bomb keeps off the bottom row, where it would be buried.
 constexpr int firstBombSite = 7;
@@ -164,21 +165,20 @@ Ball* SpecialPieces::PickBombSite() {
   return balls[pick];
 }
 
-// The queue is chosen after the wait: two saucers that go in one frame must not both count on the
-// last covered one, or a plain one would never enter.
-Sequence SpecialPieces::PlayCreateNextUFO() {
-  co_await NextFrame();
-  if (leftUFOCoverCountAll > 0 && !ufoCoverEntry.empty()) {
-    CreateUFOCoverBall(TakeFront(ufoCoverEntry));
-  } else if (leftUFOCountAll > 0 && !ufoEntry.empty()) {
-    CreateUFOBall(TakeFront(ufoEntry));
-  }
+Sequence SpecialPieces::PlayCreateUFOBall(float delayTime) {
+  co_await Seconds(delayTime);
+  if (!ufoEntry.empty()) CreateUFOBall(TakeFront(ufoEntry));
+}
+
+Sequence SpecialPieces::PlayCreateUFOBallCover(float delayTime) {
+  co_await Seconds(delayTime);
+  if (!ufoCoverEntry.empty()) CreateUFOCoverBall(TakeFront(ufoCoverEntry));
 }
 
 Sequence SpecialPieces::PlayCreateLeftTBombBall() {
   if (leftTimeBombCountAll <= 0 || timeBombEntry.empty()) co_return;
   const int entry = TakeFront(timeBombEntry);
-  co_await Seconds(0.2f);
+  co_await Seconds(nextTimeBombDelay);
   Ball* ball = CreateTBombBall(entry, bombCountDown[entry / colorCount]);
   if (!ball) co_return;
   well.board.tBombList.push_back(ball);

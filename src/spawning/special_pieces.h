@@ -35,8 +35,9 @@ class SpecialPieces {
   // A random piece to put a gift bomb on, if possible not a bomb. Null in an empty well.
   Ball* PickBombSite();
 
-  // Each brings in the next piece of its queue; the covered saucers come before the plain ones.
-  Sequence PlayCreateNextUFO();
+  // Each brings in the next piece of its queue, if there is one.
+  Sequence PlayCreateUFOBall(float delayTime);
+  Sequence PlayCreateUFOBallCover(float delayTime);
   Sequence PlayCreateLeftTBombBall();
 
   // Type indexes still to enter, the next one first.
