@@ -4,8 +4,8 @@
 #include "backends/system/system.h"
 #include "commands.h"
 #include "data/db_manager.h"
-#include "data/stage_text.h"
 #include "driver/headless_game.h"
+#include "stage_range.h"
 #include "stages/generator.h"
 #include "stages/pace.h"
 #include "stages/soundness.h"
@@ -73,16 +73,13 @@ struct GenerateOptions : WorkshopOptions {
 
 std::vector<int> ListStages(const std::vector<std::string>& ranges) {
   std::vector<int> stageNums;
-  std::vector<std::string_view> ends;
-  for (const std::string& range : ranges) {
-    SplitText(range, '-', ends);
-    int first = 0, last = 0;
-    if (ends.size() > 2 || !ReadStageCell(ends.front(), first) ||
-        !ReadStageCell(ends.back(), last) || first < 1 || first > last ||
-        last > DataMaster::stageCount) {
-      throw CLI::ValidationError("--stages", range + " is not a range within 1-2000");
+  for (const std::string& text : ranges) {
+    const StageRange range = ParseStageRange(text);
+    if (range.last > DataMaster::stageCount) {
+      throw CLI::ValidationError("--stages", "only the normal stages are generated");
     }
-    while (first <= last) stageNums.push_back(first++);
+    for (int stageNum = range.first; stageNum <= range.last; ++stageNum)
+      stageNums.push_back(stageNum);
   }
   return stageNums;
 }

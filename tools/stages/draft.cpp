@@ -31,7 +31,7 @@ constexpr int lowShapes[] = {
 };
 
 // How much more a move clears with this many colours than with five.
-constexpr float flowByColorCount[] = {0, 4, 3.5f, 2.2f, 1.4f, 1};
+constexpr float flowByColorCount[] = {0, 4, 4, 3, 1.55f, 1};
 
 }  // namespace
 
@@ -39,9 +39,7 @@ int Draft::Scaled(float amount, int low, int high) const {
   return std::clamp(static_cast<int>(std::lround(amount * size)), std::min(low, high), high);
 }
 
-int Draft::ScaledByFlow(float amount, int low, int high) const {
-  return Scaled(amount * flowByColorCount[ColorCount()], low, high);
-}
+float Draft::Flow() const { return flowByColorCount[ColorCount()]; }
 
 int Draft::ColorCount() const {
   return DataMaster::colorCount - static_cast<int>(std::ranges::count(info.starPers, 0));

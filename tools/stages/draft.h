@@ -26,7 +26,11 @@ struct Draft {
   // `amount` times the size, rounded and kept within the bounds.
   int Scaled(float amount, int low, int high) const;
   // The same for a goal that grows with the length of the links, and so with fewer colours.
-  int ScaledByFlow(float amount, int low, int high) const;
+  int ScaledByFlow(float amount, int low, int high) const {
+    return Scaled(amount * Flow(), low, high);
+  }
+  // How much more a move clears than it would among five colours.
+  float Flow() const;
   int ColorCount() const;
 
   // Up to `count` of the colours that fall, in random order.

@@ -69,17 +69,17 @@ void HiddenKeys(Draft& draft) {
 
 void Reapers(Draft& draft) {
   // Places 1 to 5 are the upper row, 6 to 9 and 0 the lower.
-  const std::vector<int> patterns[] = {{3}, {2, 4}, {7, 9}, {3, 8}, {2, 9}, {2, 4, 8}, {3, 7, 9}};
+  const std::vector<int> patterns[] = {{2, 4},    {7, 9},    {3, 8},       {2, 4, 8},
+                                       {3, 7, 9}, {1, 3, 5}, {2, 4, 7, 9}, {1, 5, 7, 9}};
   const std::vector<int>& places = patterns[draft.rand.Next(std::ssize(patterns))];
   StageInfo& info = draft.info;
   info.reaperCount = info.reaperGoal = static_cast<int>(places.size());
-  const int lockCount = draft.Scaled(4.2f - 0.6f * static_cast<float>(places.size()), 1, 5);
+  const int lockCount = draft.ScaledByFlow(3.8f - 0.4f * static_cast<float>(places.size()), 1, 5);
   for (std::size_t i = 0; i < places.size(); ++i) {
     std::string type = "22222" + std::to_string(places[i]);
     for (int color : draft.Colors(lockCount)) type[color] = '1';
     info.reaperTypes[i] = std::stoi(type);
-    info.reaperLockCounts[i] =
-        2 + DataMaster::colorCount - draft.ColorCount() + draft.Scaled(1.4f, 1, 4);
+    info.reaperLockCounts[i] = 2 + draft.ScaledByFlow(3.2f, 1, 10);
   }
 }
 

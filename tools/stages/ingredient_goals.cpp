@@ -24,7 +24,7 @@ void Colors(Draft& draft) {
 void Marbles(Draft& draft) {
   // By the number of colours, from three: how many of each size twenty moves make.
   constexpr float made[3][DataMaster::bombTypeCount] = {
-      {5, 5, 7, 3}, {6, 4, 3, 0}, {5, 2.5f, 0, 0}};
+      {7, 7, 9, 4}, {8, 6, 4, 0}, {6, 2.5f, 0, 0}};
   const auto& rates = made[draft.ColorCount() - 3];
   const int sizeCount = draft.ColorCount() == 5 ? 2 : draft.ColorCount() == 4 ? 3 : 4;
   for (int size : {draft.rand.Next(sizeCount), draft.rand.Next(sizeCount)}) {
@@ -33,20 +33,21 @@ void Marbles(Draft& draft) {
 }
 
 void LongLinks(Draft& draft) {
+  constexpr int lengths[] = {12, 7, 5};  // By the number of colours, from three.
   // Against the clock the count is the only thing to tune, so it has to be a large one.
   const int extra = draft.IsTimed() ? 0 : draft.Between(0, 2);
-  draft.info.overCount = 5 + extra + 2 * (DataMaster::colorCount - draft.ColorCount());
+  draft.info.overCount = lengths[draft.ColorCount() - 3] + extra;
   draft.info.overGoal = draft.Scaled(12.0f - 3.0f * static_cast<float>(extra), 2, 30);
 }
 
-void Score(Draft& draft) { draft.info.scoreGoal = 100 * draft.ScaledByFlow(40, 15, 500); }
+void Score(Draft& draft) { draft.info.scoreGoal = 100 * draft.ScaledByFlow(42, 15, 500); }
 
-void Combo(Draft& draft) { draft.info.comboGoal = draft.ScaledByFlow(30, 5, 300); }
+void Combo(Draft& draft) { draft.info.comboGoal = draft.ScaledByFlow(36, 5, 300); }
 
-// The well does not refill, so it is the number of balls that makes these stages long.
+// The well does not refill, so these two are short puzzles whatever the size.
 void ClearColors(Draft& draft) {
-  for (int color : draft.Colors(draft.size < 0.7f ? 1 : 2)) draft.info.clearStarGoals[color] = 1;
-  draft.info.ballCount = std::max(draft.info.ballCount, draft.Scaled(52, 42, 59));
+  const int count = draft.Chance(40) ? 2 : 1;
+  for (int color : draft.Colors(count)) draft.info.clearStarGoals[color] = 1;
 }
 
 void ClearAll(Draft& draft) {

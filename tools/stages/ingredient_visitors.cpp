@@ -36,7 +36,8 @@ void Snow(Draft& draft) {
 
 void Boss(Draft& draft, char kind, char shield) {
   const bool hasShield = shield != '0';
-  const int hitPoints = draft.ScaledByFlow(hasShield ? 28 : 40, 8, 4 * largestNumberShown);
+  const int hitPoints =
+      draft.ScaledByFlow(kind == 'A' && !hasShield ? 38 : 30, 8, 4 * largestNumberShown);
   const int fewest = (hitPoints + largestNumberShown - 1) / largestNumberShown;
   StageInfo& info = draft.info;
   info.bossCount = std::max(fewest, std::min(draft.Between(1, hasShield ? 2 : 3), hitPoints / 15));
@@ -66,19 +67,19 @@ void BoxedDrops(Draft& draft) {
 
 void Saucers(Draft& draft) {
   draft.HighShape(SectorKind::UFO);
-  draft.info.ufoStart = AddSaucers(draft, draft.info.ufoGoals, draft.info.ufoHps, 50);
+  draft.info.ufoStart = AddSaucers(draft, draft.info.ufoGoals, draft.info.ufoHps, 42);
 }
 
 void BoxedSaucers(Draft& draft) {
   draft.HighShape(SectorKind::UFOCover);
-  draft.info.ufoCoverStart = AddSaucers(draft, draft.info.ufoCover, draft.info.ufoCoverHps, 28);
+  draft.info.ufoCoverStart = AddSaucers(draft, draft.info.ufoCover, draft.info.ufoCoverHps, 20);
 }
 
 // Each third of the bombs has a shorter fuse than the one before.
 void TimeBombs(Draft& draft) {
   StageInfo& info = draft.info;
-  const int total = draft.Scaled(12, 3, 24);
-  const int fuse = draft.Between(12, 16);
+  const int total = draft.ScaledByFlow(11, 3, 30);
+  const int fuse = draft.Between(12, 16) + (draft.ColorCount() == colorCount ? 4 : 0);
   const int ticksPerMove = draft.IsTimed() ? 3 : 1;
   for (int group = 0; group < 3; ++group) {
     draft.HighShape(static_cast<SectorKind>(Index(SectorKind::TimeBomb1) + group));

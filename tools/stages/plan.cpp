@@ -20,6 +20,7 @@ constexpr float beginnerWinRate = 0.995f;
 constexpr float lessonWinRate = 0.96f;
 constexpr float hardWinRate = 0.32f;
 
+constexpr int movesInAMinute = 15;
 constexpr int ordinaryPlays = 12;
 constexpr int keyStagePlays = 48;
 
@@ -61,6 +62,7 @@ class Planner {
     const bool isGentle =
         !plan.recipe || IntroducedAt(stageNum) || stageNum == Recipe::firstSteppedStage;
     plan.moves = isGentle ? 12 : rand.Next(14, 23) + 3 * (std::ssize(plan.recipe->steps) - 1);
+    if (plan.recipe && plan.recipe->isTimed) plan.moves = movesInAMinute;
     if (stageNum <= lastBeginnerStage) {
       plan.winRate = beginnerWinRate;
     } else if (isGentle) {
@@ -69,7 +71,8 @@ class Planner {
       plan.winRate = hardWinRate;
     } else {
       plan.winRate = SawToothWinRate(stageNum);
-      plan.plays = ordinaryPlays;
+      // No limit helps a well that does not refill: all that can be tuned is which one is kept.
+      if (!lastGoals.contains(GoalType::ClearAllStar)) plan.plays = ordinaryPlays;
     }
     return plan;
   }

@@ -54,6 +54,8 @@ int DrawColorCount(const Recipe& recipe, int stageNum, Random& rand) {
   const int draw = rand.Next(100);
   int count = draw < percentWithFive ? 5 : draw < 94 ? 4 : 3;
   for (const Ingredient* ingredient : recipe.Required()) {
+    // Three colours sweep any number of obstacles away in a few moves.
+    if (ingredient->takesRoom) count = std::max(count, 4);
     count = std::min(count, ingredient->maxColors);
   }
   return count;
