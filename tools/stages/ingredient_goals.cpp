@@ -50,9 +50,6 @@ void ClearColors(Draft& draft) {
   for (int color : draft.Colors(count)) draft.info.clearStarGoals[color] = 1;
 }
 
-void ClearAll(Draft& draft) {
-  draft.info.clearStarGoals.fill(1);
-  draft.info.ballCount = draft.Between(45, 59);
-}
+void ClearAll(Draft& draft) { draft.info.clearStarGoals.fill(1); }
 
 }  // namespace dw::ingredient

@@ -21,12 +21,6 @@ int AddSaucers(Draft& draft, GroupCounts& counts, std::array<int, 2>& hps, float
   return std::min(total, draft.Between(3, 4));
 }
 
-// Jewels sink through a lower pile sooner.
-int AddDrops(Draft& draft, float amount) {
-  draft.info.ballCount = std::min(draft.info.ballCount, draft.Between(42, 49));
-  return draft.ScaledByFlow(amount, 2, 9);
-}
-
 }  // namespace
 
 void Snow(Draft& draft) {
@@ -47,19 +41,19 @@ void Boss(Draft& draft, char kind, char shield) {
 }
 
 void Drops(Draft& draft) {
-  draft.info.dropGoal = AddDrops(draft, 3.5f);
+  draft.info.dropGoal = draft.ScaledByFlow(3.5f, 2, 9);
   draft.info.dropStart = std::min(draft.info.dropGoal, 3);
 }
 
 void BigDrops(Draft& draft) {
   constexpr int patterns[] = {111111111, 121212121, 122122122, 211211211};
   draft.info.dropType = patterns[draft.rand.Next(std::ssize(patterns))];
-  draft.info.dropGoal = AddDrops(draft, 3);
+  draft.info.dropGoal = draft.ScaledByFlow(3, 2, 9);
   draft.info.dropStart = std::min(draft.info.dropGoal, 3);
 }
 
 void BoxedDrops(Draft& draft) {
-  const int total = AddDrops(draft, 3);
+  const int total = draft.ScaledByFlow(3, 2, 9);
   draft.info.dropGoal = draft.Chance(50) ? std::min(total / 2, 1) : 0;
   draft.info.dropCoverGoal = total - draft.info.dropGoal;
   draft.info.dropCoverStart = std::min(draft.info.dropCoverGoal, 3 - draft.info.dropGoal);

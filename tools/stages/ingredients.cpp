@@ -7,50 +7,66 @@ namespace {
 
 using namespace ingredient;
 
-constexpr bool takesRoom = true;
+// The boss stands on the pile, and must stay clear of the goal bar. Jewels sink through a lower
+// pile sooner.
+constexpr int bossBalls = 42;
+constexpr int dropBalls = 46;
 
+template <char kind, char shield = '0'>
+void BossOf(Draft& draft) {
+  Boss(draft, kind, shield);
+}
+
+template <int speed>
+void FrogsOf(Draft& draft) {
+  Frogs(draft, speed);
+}
+
+// clang-format off
 constexpr Ingredient ingredients[] = {
-    {"chests", 1, Chests, takesRoom},
-    {"colors", 2, Colors},
-    {"bats", 3, Bats, takesRoom},
-    {"ghosts", 3, Ghosts, takesRoom},
-    {"boss", 4, [](Draft& draft) { Boss(draft, 'A', '0'); }},
-    {"keys", 7, Keys},
-    {"colorKeys", 9, ColorKeys},
-    {"drops", 10, Drops},
-    {"marbles", 12, Marbles},
-    {"jelly", 13, Jelly, takesRoom},
-    {"saucers", 15, Saucers},
-    {"longLinks", 18, LongLinks},
-    {"score", 20, Score},
-    {"webs", 23, Webs, takesRoom},
-    {"walls", 26, Walls},
-    {"colorBoxes", 28, ColorBoxes, takesRoom},
-    {"clearColors", 31, ClearColors, !takesRoom, 4},
-    {"reapers", 32, Reapers},
-    {"jails", 42, Jails, takesRoom},
-    {"bigDrops", 45, BigDrops, !takesRoom, 4},
-    {"boxedSaucers", 48, BoxedSaucers, !takesRoom, 4},
-    {"breakWalls", 55, BreakWalls},
-    {"hiddenKeys", 55, HiddenKeys},
-    {"ice", 56, Ice, takesRoom},
-    {"boxedDrops", 62, BoxedDrops},
-    {"blueShield", 67, [](Draft& draft) { Boss(draft, 'A', 'A'); }},
-    {"timeBombs", 70, TimeBombs},
-    {"snow", 76, Snow},
-    {"colorBats", 82, ColorBats, takesRoom},
-    {"colorGhosts", 87, ColorGhosts, takesRoom},
-    {"boxedJails", 95, BoxedJails, takesRoom, 4},
-    {"combo", 106, Combo},
-    {"frogs", 113, [](Draft& draft) { Frogs(draft, 0); }, takesRoom},
-    {"orangeShield", 122, [](Draft& draft) { Boss(draft, 'A', 'B'); }, !takesRoom, 4},
-    {"purpleShield", 131, [](Draft& draft) { Boss(draft, 'A', 'C'); }, !takesRoom, 4},
-    {"quickFrogs", 146, [](Draft& draft) { Frogs(draft, 1); }, takesRoom, 4},
-    {"waterBoss", 163, [](Draft& draft) { Boss(draft, 'B', '0'); }},
-    {"wildFrogs", 184, [](Draft& draft) { Frogs(draft, 2); }, takesRoom, 4},
-    {"clearAll", 226, ClearAll, !takesRoom, 3},
-    {"iceBoss", 262, [](Draft& draft) { Boss(draft, 'C', '0'); }},
+    // name        stage  how              room   colours  balls
+    {"chests",         1,  Chests,           true},
+    {"colors",         2,  Colors},
+    {"bats",           3,  Bats,             true},
+    {"ghosts",         3,  Ghosts,           true},
+    {"boss",           4,  BossOf<'A'>,      false, 5,       bossBalls},
+    {"keys",           7,  Keys},
+    {"colorKeys",      9,  ColorKeys},
+    {"drops",         10,  Drops,            false, 5,       dropBalls},
+    {"marbles",       12,  Marbles},
+    {"jelly",         13,  Jelly,            true},
+    {"saucers",       15,  Saucers},
+    {"longLinks",     18,  LongLinks},
+    {"score",         20,  Score},
+    {"webs",          23,  Webs,             true},
+    {"walls",         26,  Walls},
+    {"colorBoxes",    28,  ColorBoxes,       true},
+    {"clearColors",   31,  ClearColors,      false, 4},
+    {"reapers",       32,  Reapers},
+    {"jails",         42,  Jails,            true},
+    {"bigDrops",      45,  BigDrops,         false, 4,       dropBalls},
+    {"boxedSaucers",  48,  BoxedSaucers,     false, 4},
+    {"breakWalls",    55,  BreakWalls},
+    {"hiddenKeys",    55,  HiddenKeys},
+    {"ice",           56,  Ice,              true},
+    {"boxedDrops",    62,  BoxedDrops,       false, 5,       dropBalls},
+    {"blueShield",    67,  BossOf<'A', 'A'>,  false, 5,       bossBalls},
+    {"timeBombs",     70,  TimeBombs},
+    {"snow",          76,  Snow},
+    {"colorBats",     82,  ColorBats,        true},
+    {"colorGhosts",   87,  ColorGhosts,      true},
+    {"boxedJails",    95,  BoxedJails,       true,  4},
+    {"combo",        106,  Combo},
+    {"frogs",        113,  FrogsOf<0>,       true},
+    {"orangeShield", 122,  BossOf<'A', 'B'>,  false, 4,       bossBalls},
+    {"purpleShield", 131,  BossOf<'A', 'C'>,  false, 4,       bossBalls},
+    {"quickFrogs",   146,  FrogsOf<1>,       true,  4},
+    {"waterBoss",    163,  BossOf<'B'>,      false, 5,       bossBalls},
+    {"wildFrogs",    184,  FrogsOf<2>,       true,  4},
+    {"clearAll",     226,  ClearAll,         false, 3},
+    {"iceBoss",      262,  BossOf<'C'>,      false, 5,       bossBalls},
 };
+// clang-format on
 
 }  // namespace
 

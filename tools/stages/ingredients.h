@@ -14,6 +14,7 @@ struct Ingredient {
   void (*add)(Draft&);
   bool takesRoom = false;  // whether it turns balls of the well into something else
   int maxColors = 5;
+  int maxBalls = 51;
 };
 
 // In the order of their first stages.

@@ -131,6 +131,7 @@ class Planner {
   float Weight(const Option& option, int stageNum) {
     float weight = static_cast<float>(option.recipe->weight);
     if (stageNum - option.lastUse < restingStages) weight *= 0.03f;
+    if (IntroducedAt(stageNum) && option.required.size() > 1) weight *= 0.001f;
     // Rich mixes are rare at first and common at the end.
     if (option.required.size() > 2) weight *= 0.2f + 3.0f * stageNum / DataMaster::stageCount;
     for (const Ingredient* item : option.required) {

@@ -45,6 +45,10 @@ Recipe ReadRecipe(const WordLine& line) {
       recipe.steps.back().push_back(ReadItem(line, word));
     }
   }
+  const auto hasGoal = [](const Recipe::Step& step) {
+    return std::ranges::count(step, Recipe::Role::Goal, &Recipe::Item::role) > 0;
+  };
+  if (!std::ranges::all_of(recipe.steps, hasGoal)) line.Reject("every step needs a goal");
   return recipe;
 }
 
@@ -66,7 +70,8 @@ StageInfo DrawWell(const Recipe& recipe, int stageNum, Random& rand) {
   StageInfo info{.stageNum = stageNum};
   if (recipe.isTimed) info.limitType = LimitType::Time, info.limit = timeLimit;
   info.mapType = stageNum / stagesPerMapType % Index(MapType::End);
-  info.ballCount = rand.Next(46, 55);
+  const int maxBalls = std::ranges::min(recipe.Required(), {}, &Ingredient::maxBalls)->maxBalls;
+  info.ballCount = maxBalls - rand.Next(maxBalls / 6);
   const int absentCount = DataMaster::colorCount - DrawColorCount(recipe, stageNum, rand);
   while (std::ranges::count(info.starPers, 0) < absentCount) {
     info.starPers[rand.Next(DataMaster::colorCount)] = 0;
@@ -81,7 +86,7 @@ void CookStep(Recipe::Step items, StageInfo& info, float size, Random& rand) {
            (rand.Next(2) == 0 || info.stageNum < item.ingredient->firstStage + stagesToSettle);
   });
   const auto crowd = std::ranges::count_if(items, [](auto& i) { return i.ingredient->takesRoom; });
-  const int room = crowd <= 1 ? 16 : crowd == 2 ? 10 : 7;
+  const int room = info.ballCount / (crowd <= 1 ? 3 : crowd == 2 ? 5 : 7);
   // Goals advance side by side, but each takes the player's eye off the others.
   const float goalSize = size * std::pow(0.85f, static_cast<float>(items.size() - 1));
 
