@@ -20,8 +20,12 @@ constexpr float beginnerWinRate = 0.995f;
 constexpr float lessonWinRate = 0.96f;
 constexpr float hardWinRate = 0.32f;
 
+// The bot already knows what a lesson teaches, and a newcomer does not.
+constexpr int beginnerSpareTurns = 6;
+constexpr int lessonSpareTurns = 3;
+
 constexpr int movesInAMinute = 15;
-constexpr int ordinaryPlays = 12;
+constexpr int ordinaryPlays = 16;
 constexpr int keyStagePlays = 48;
 
 constexpr int stagesPerSpecialForm = 8;  // One in so many is timed, and one has several steps.
@@ -65,8 +69,10 @@ class Planner {
     if (plan.recipe && plan.recipe->isTimed) plan.moves = movesInAMinute;
     if (stageNum <= lastBeginnerStage) {
       plan.winRate = beginnerWinRate;
+      plan.spareTurns = beginnerSpareTurns;
     } else if (isGentle) {
       plan.winRate = lessonWinRate;
+      plan.spareTurns = lessonSpareTurns;
     } else if (IsHardStage(stageNum)) {
       plan.winRate = hardWinRate;
     } else {

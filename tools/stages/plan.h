@@ -17,6 +17,7 @@ struct StagePlan {
   float winRate = 0;               // The share of plays that the bot should win.
   int moves = 0;                   // About how long it should be.
   int plays = 0;                   // How many plays to judge it by.
+  int spareTurns = 0;              // Given on top of what the bot needs.
 };
 
 // The mean share of wins around a stage, and the saw-tooth that ordinary stages follow about it.

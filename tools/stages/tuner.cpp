@@ -137,7 +137,8 @@ class Tuner {
   }
 
   int TurnLimit() const {
-    return std::clamp(static_cast<int>(std::lround(NeededLimit())), minTurnLimit, maxTurnLimit);
+    const int turns = std::max(static_cast<int>(std::lround(NeededLimit())), minTurnLimit);
+    return std::min(turns + plan.spareTurns, maxTurnLimit);
   }
 
   // Whether the stage needs about its minute, within the factor `slack`, or a lawful turn limit.
