@@ -172,7 +172,12 @@ Sequence SpecialPieces::PlayCreateUFOBall(float delayTime) {
 
 Sequence SpecialPieces::PlayCreateUFOBallCover(float delayTime) {
   co_await Seconds(delayTime);
-  if (!ufoCoverEntry.empty()) CreateUFOCoverBall(TakeFront(ufoCoverEntry));
+  if (!ufoCoverEntry.empty()) {
+    CreateUFOCoverBall(TakeFront(ufoCoverEntry));
+  } else if (!ufoEntry.empty()) {
+    // Two saucers went in one frame, and the other one was followed by the last covered one.
+    CreateUFOBall(TakeFront(ufoEntry));
+  }
 }
 
 Sequence SpecialPieces::PlayCreateLeftTBombBall() {
