@@ -6,9 +6,6 @@
 // The lettering that more than one of the menus' screens uses.
 namespace dw::Captions {
 
-inline constexpr Caption play{&ResourceManager::playButtonTextEN,
-                              &ResourceManager::playButtonTextKR,
-                              &ResourceManager::playButtonTextJP};
 inline constexpr Caption collection{.english = &ResourceManager::collectionTextEN,
                                     .japanese = &ResourceManager::collectionTextJP};
 

@@ -2,6 +2,7 @@
 
 #include "profile/player_info_manager.h"
 #include "sprites/icons.h"
+#include "sprites/menu_captions.h"
 #include "sprites/ranked.h"
 #include "widgets/caption.h"
 #include "widgets/lights.h"
@@ -12,6 +13,7 @@ namespace {
 
 using namespace ResourceManager;
 
+constexpr Caption play{&playButtonTextEN, &playButtonTextKR, &playButtonTextJP};
 constexpr Vec2 showpiece{0, 176};
 
 RankInfoPopup::View Layout(Node& parent) {
@@ -60,7 +62,7 @@ void RankInfoPopup::OnClickedInfoRankButton(int modeType) {
   view.imageRankModeTitle.SetSprite(title.For(profile.LangType));
   view.textRankModeDesc.SetText(profile.Text(Description(modeType)));
   view.textRankModeScore.SetNumber(profile.ranks.RankRecord(mode));
-  view.startButton.label.SetText(profile.Text(TextCode::Play));
+  view.startButton.icon.SetSprite(play.For(profile.LangType));
 
   // The mode's emblem keeps the place of the medal until one is won.
   const int grade = profile.ranks.GetRankGrade(mode);

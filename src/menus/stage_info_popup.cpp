@@ -8,7 +8,6 @@
 #include "data/audio_manager.h"
 #include "data/db_manager.h"
 #include "data/hard_stages.h"
-#include "menus/captions.h"
 #include "menus/menu_manager.h"
 #include "profile/game_progress.h"
 #include "profile/player_info_manager.h"
@@ -82,7 +81,7 @@ StageInfoPopup::View Layout(Node& parent) {
           body.AddAt<ReadyItemRow>({0, boostersY}),
           body.AddAt<Image>({0, boostersY}, readyParade),
           start,
-          start.icon,
+          start.label,
           popup.AddCloseButton({}),
           AddHint(body)};
 }
@@ -135,7 +134,7 @@ void StageInfoPopup::OnClickedPopupInfoButton() {
   view.imageMissionWinFrame.SetSprite(isHard ? missionWinHardSprite : missionWinNormalSprite);
   view.objInfoPopup.ribbon.SetHue(isHard ? Hue::Violet : Hue::Red);
   view.objInfoPopup.title.SetText(fmt::format("{} {}", profile.Text(TextCode::Level), stageNum));
-  view.imageStartButtonText.SetSprite(Captions::play.For(profile.LangType));
+  view.textReadyInfoOk.SetText(profile.Text(TextCode::Play));
   view.objInfoPopup.Open();
   SetMissionInfoFrameUI(0);
   view.readyItems.ResetReadyItems();

@@ -39,7 +39,7 @@ class StageInfoPopup {
     ReadyItemRow& readyItems;
     Node& parade;  // Takes the boosters' place on the stages that allow none.
     Button& startButton;
-    Image& imageStartButtonText;
+    Label& textReadyInfoOk;
     Button& closeButton;
     Hint hint;
   };

@@ -41,7 +41,7 @@ constexpr float RowDirection(int row) { return row % 2 == 0 ? 1 : -1; }
 Node& AddScenery(Node& content) {
   content.AddAt<Image>({0, -gateHeight / 2}, mapGate);
   content.AddAt<Image>({-laneEndX, RowY(0) + 12}, mapLadder);
-  content.AddAt<Image>({0, RowY(rowCount) - 130}, mapEnd);
+  content.AddAt<Image>({0, RowY(rowCount) - 270}, mapEnd);
   return AddSunburst(content, {}, 460);
 }
 
@@ -50,7 +50,7 @@ Node& AddWalker(Node& content) {
   Node& effect = content.Add();
   AddTwinkles(effect, {0, 50}, {170, 60}, 4);
   Image& walker = effect.Add<Image>(mapWalker);
-  TweenPosition(walker, {0, 52}, {0, 74}, hop).Play();
+  TweenPosition(walker, {0, 46}, {0, 62}, hop).Play();
   TweenScale(walker, Vec2{1.1f, 0.9f}, Vec2{0.97f, 1.03f}, hop).Play();
   return effect;
 }

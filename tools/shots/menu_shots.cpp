@@ -5,6 +5,7 @@
 #include "menus/start_scenes.h"
 #include "profile/player_info_manager.h"
 #include "shots/studio.h"
+#include "widgets/popup.h"
 
 namespace dw {
 namespace {
@@ -101,6 +102,10 @@ void ShootPopups(Studio& studio) {
   });
   studio.Shot("too-few-stars", Veteran(40), [](HeadlessGame& game) {
     TapAndSettle(game, PlayerInfoManager::GetInstance()->topBar.view.starBoxButton);
+  });
+  studio.Shot("welcome", {}, [](HeadlessGame& game) {
+    Menus().tutoInfo.view.objTutoInfoPopup.Open();
+    game.Run(settleSeconds);
   });
   studio.Shot("exit", Veteran(40), [](HeadlessGame& game) {
     game.Run(settleSeconds);
