@@ -29,7 +29,7 @@ constexpr Entry entries[] = {
     {WelcomeBonus, "Bonus de bienvenue"},
     {QuitNow, "Veux-tu abandonner ?"},
     {WarningDeleteData, "*Attention : si tu supprimes le jeu, ta progression sera perdue."},
-    {WarningSave, "Sauvegarde régulièrement tes données sur le serveur."},
+    {WarningSave, "Sauvegarde souvent tes données sur le serveur."},
     {SaveTime, "Dernière sauvegarde"},
     {RankMode, "Mode classé"},
     {TargetScore, "Score visé"},

@@ -30,7 +30,7 @@ constexpr Entry entries[] = {
     {WarningDeleteData, "*Atención: si borras el juego, también perderás tu progreso."},
     {WarningSave, "Guarda tus datos en el servidor con frecuencia."},
     {SaveTime, "Último guardado"},
-    {RankMode, "Clasificatoria"},
+    {RankMode, "Modo rango"},
     {TargetScore, "Puntos objetivo"},
     {NewChapterOpen, "¡Enhorabuena! Has abierto una nueva constelación"},
     {Next, "Siguiente"},
