@@ -33,9 +33,8 @@ constexpr float buttonY = -262;
 constexpr float nextButtonX = 118;
 constexpr Timing popIn{0.35f, Ease::OutBack};
 
-constexpr int coinFrameCount = 29;
-constexpr float coinFrameSeconds = 0.02f;
-constexpr Timing flightTiming{coinFrameCount * coinFrameSeconds, Ease::In};
+constexpr float coinTurnSeconds = 0.14f;
+constexpr Timing flightTiming{0.58f, Ease::In};
 
 void OnClickedClose() {
   GameMaster::GetInstance()->result.OnClickedCloseClearUIButton();
@@ -53,7 +52,7 @@ void AddCheerer(Node& body, Vec2 at, BallType color) {
 void AddStarBoxPointer(Node& frame) {
   Node& pointer = frame.AddAt(TopBar::starBoxPosition);
   pointer.pin = {0, 1};
-  AddSunburst(pointer, {}, 320).sortOrder = CanvasLayer::topBar - 1;
+  AddSunburst(pointer, {}, 320).sortOrder = CanvasLayer::stagePopup;
   Image& hand = pointer.Add<Image>(handClickBigSprite);
   TweenPosition(hand, {4, -14}, {14, -44}, {0.4f, Ease::InOut, Repeat::PingPong}).Play();
 }
@@ -100,6 +99,8 @@ ClearPopup::StarView ClearPopup::AddStar(int index) {
 
   Image& flyingStar = Add<Image>(starIcon);
   Image& coin = Add<Image>(getCoinSprites[0]);
+  Animator& spin = coin.Attach<Animator>();
+  spin.Play(spin.AddState(coinTurnSeconds, true).Frames(coin, getCoinSprites));
   flyingStar.sortOrder = coin.sortOrder = CanvasLayer::topBar + 1;
   const Vec2 start = body.position + place.at;
   return {image,
@@ -195,10 +196,8 @@ Sequence ClearPopup::PlayGetFeverCoinEffect(StarView& star) {
   }
   for (Tween* tween : {&star.stamp, &star.starFlight, &star.coinFlight}) tween->Restart();
 
-  for (int frame = 0; frame < coinFrameCount; ++frame) {
-    star.coin.SetSprite(getCoinSprites[frame % getCoinSprites.size()]);
-    co_await Seconds(coinFrameSeconds);
-  }
+  // One wait, so that on a slow device too the star is counted before the box is redrawn.
+  co_await Seconds(flightTiming.seconds);
   AudioManager::GetInstance()->PlayGiftStarInSE();
   profile.starRewards.ChangeStarRewardTextGame(1);
   star.flyingStar.SetActive(false);

@@ -30,7 +30,7 @@ constexpr auto itemLooks = std::to_array<ItemLook>({
 });
 
 // Over the top bar, where it hides no piece that the item could be used on.
-constexpr Vec2 infoPlace{0, 456};
+constexpr Vec2 infoPlace{0, 460};
 constexpr float buttonY = -578;
 constexpr Vec2 buttonSize{100, 102};
 constexpr Vec2 badgePlace{32, 44};
@@ -82,11 +82,11 @@ ItemBar::ItemBar(Node& parent)
     : Node(parent),
       objItemInfoFrame(AddAt(infoPlace)),
       imageItemInfoFrame(objItemInfoFrame.Add<Image>()),
-      imageItemInfoTitle(objItemInfoFrame.AddAt<Image>({-24, 56})),
+      imageItemInfoTitle(objItemInfoFrame.AddAt<Image>({0, -72})),
       textItemName(AddLabel(imageItemInfoTitle, {}, {300, 44}, Styles::Outlined(28))),
       textItemInfoDesc(
-          AddLabel(objItemInfoFrame, {-24, -14}, {390, 90}, Styles::Wrapped(Styles::Plain(26)))),
-      imageItemText(objItemInfoFrame.AddAt<Image>({254, -4})),
+          AddLabel(objItemInfoFrame, {-24, 8}, {392, 104}, Styles::Wrapped(Styles::Plain(26)))),
+      imageItemText(objItemInfoFrame.AddAt<Image>({258, 2})),
       selectHint(AddPill(*this, {0, -490}, 400)),
       textSelectHint(AddLabel(selectHint, {}, {376, 42}, Styles::Plain(26, Palette::gold))),
       infoSpring(TweenScale(objItemInfoFrame, 0.85f, 1, {0.25f, Ease::OutBack})) {

@@ -25,7 +25,7 @@ constexpr float buttonY = -262;
 RankClearPopup::RankClearPopup(Node& parent)
     : StagePopup(parent, {600, 740}, Hue::Blue, {0, -30}),
       imageRankModeClearTitle(ribbon.Add<Image>()),
-      objRankModeClearEffect(AddSunburst(body, gradePlace, 420)),
+      objRankModeClearEffect(AddSunburst(body, gradePlace, 340)),
       imageRankModeClearMark(body.AddAt<Image>(gradePlace)),
       imageRankModeClearPer(body.AddAt<Image>({0, 74})),
       objRankRecordEffect(AddTwinkles(body, gradePlace, {500, 240}, 10)),

@@ -66,7 +66,7 @@ void Ribbon::SetHue(Hue hue) { band.SetSprite(ResourceManager::ribbonSprites.at(
 
 Badge::Badge(Node& parent, Hue hue, float width)
     : Image(parent, ResourceManager::badgeSprites[Index(hue)], {width, pillHeight}),
-      label(Add<Label>(Vec2{width, pillHeight}, Styles::Outlined(25))) {}
+      label(Add<Label>(Vec2{width, pillHeight}, Styles::Outlined(24))) {}
 
 Counter::Counter(Node& parent, const Sprite& emblem, float width)
     : Node(parent),

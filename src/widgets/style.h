@@ -48,12 +48,9 @@ constexpr TextStyle Aligned(TextStyle style, Align align) {
 }
 
 inline constexpr TextStyle title = Wrapped(Outlined(46));
-inline constexpr TextStyle button = Wrapped(Outlined(40));
 // Running text on a cream card, and on the violet of a panel.
 inline constexpr TextStyle cardText = Wrapped(Plain(30));
 inline constexpr TextStyle panelText = Wrapped(Plain(30, Palette::cream));
-// The small word over a number.
-inline constexpr TextStyle caption = Outlined(24, Palette::lilac);
 
 }  // namespace Styles
 

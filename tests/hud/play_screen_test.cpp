@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "data/audio_manager.h"
 #include "hud/count_up.h"
 #include "hud/ui_manager.h"
@@ -145,6 +147,19 @@ TEST(StagePopupTest, OnlyNewStarsPopInAndTheButtonsComeAfterThem) {
   EXPECT_EQ(shownStars(), 2);
   EXPECT_TRUE(game.IsReachable(clear.nextButton));
   EXPECT_TRUE(game.Sees("3000"));
+}
+
+TEST(StagePopupTest, TheStarBoxCountsUpToTheStarsWonAndNoFurtherAtALowFrameRate) {
+  HeadlessGame game(With({ChestStage()}));
+  Begin(game);
+  GameMaster::GetInstance()->win.TestWin();
+  ASSERT_TRUE(game.RunUntil([] { return Ui().IsActivedClearPopup(); }));
+  std::set<std::string> counts;
+  for (int frame = 0; frame < 60; ++frame) {
+    counts.insert(Profile().topBar.view.textstarRewardGame.Text());
+    game.Frame(0.08f);
+  }
+  EXPECT_THAT(counts, ElementsAre("0 /3", "1 /3", "2 /3", "3 /3"));
 }
 
 TEST(StagePopupTest, TheRankedResultShowsTheBetterOfResultAndRecord) {

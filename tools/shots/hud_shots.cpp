@@ -148,6 +148,20 @@ void ShootWin(Studio& studio) {
   });
 }
 
+// The first stage allows no boosters, and its result points at the star box.
+void ShootFirstStage(Studio& studio) {
+  studio.Shot("hud-first-stage", With({ChestStage()}, 0, 1), [&](HeadlessGame& game) {
+    game.EnterStage(1);
+    Ui().gameOver.ShowGameOverUI();
+    game.Run(0.4f);
+    studio.Show("game-over", game);
+    Ui().gameOver.HideGameOverUI();
+    game.Run(5);
+    Master().result.GameClear();
+    game.Run(3);
+  });
+}
+
 void ShootLoss(Studio& studio) {
   studio.Shot("hud-game-over", With({ChestStage()}, 250), [&](HeadlessGame& game) {
     Begin(game);
@@ -184,6 +198,7 @@ void ShootHud(Studio& studio) {
   ShootItems(studio);
   ShootPause(studio);
   ShootWin(studio);
+  ShootFirstStage(studio);
   ShootLoss(studio);
   ShootRanked(studio);
 }
