@@ -61,9 +61,9 @@ void Ball::OnImpact(Vec2 relativeVelocity) {
 
 void Ball::Init() {
   static_cast<BallTraits&>(*this) = {};
-  hp = 0;
+  hp = bossDamageLevel = 0;
   ufoType = BallType::End;
-  isDead = isMarked = isItemBomb = isBossReady = isDamageTime = false;
+  isDead = isMarked = isItemBomb = isDamageTime = false;
   isEnableSE = isCheckColOn = true;
   StopSequences();
   rigid.SetVelocity({});
@@ -79,7 +79,8 @@ void Ball::SetBuild(const Build& build, int order) {
   rigid.SetFreeze(build.freeze);
   if (build.freeze != Freeze::Nothing) rotation = 0;
   view.look.size = build.size;
-  view.look.order = depthTemp = order;
+  depthTemp = order;
+  SetSortingOrderDefault();
 }
 
 void Ball::Dress(const Sprite& body, const Sprite& glow) {

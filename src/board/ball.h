@@ -155,6 +155,7 @@ class Ball : public Node, public BallTraits {
   void MarkBall(int index);
   void UnMarkBall();
   void DrawLine(Ball& target);
+  void DeleteLine();
   void SizeUp();
   void SizeDefalut();
 
@@ -163,11 +164,15 @@ class Ball : public Node, public BallTraits {
   // Only force hides the glow of a bomb, which is its fire mark.
   void HideGlowEffect(bool isForce);
   bool IsGlowing() const;
-  void ShowBombArea();
+  void ShowBombArea() { ShowGlowEffect(false); }
+  void HideBombArea() { HideGlowEffect(false); }
   void ShowBombFireMark();
   void HideBombFireMark();
-  void SetForceFocusSorting();
-  void SetForceDefaultSorting();
+
+  // Draw order. `ballIndex` moves its resting place to that of the colour ball with this number.
+  void SetSortingOrder(int ballIndex);
+  void SetForceFocusSorting() { SetSortingOrderFocus(0); }
+  void SetForceDefaultSorting() { SetSortingOrderDefault(); }
 
   // The touch collider, a plain circle.
   void EnableCheckCol() { isCheckColOn = true; }
@@ -204,10 +209,14 @@ class Ball : public Node, public BallTraits {
   void SelectBallType(DataMaster::BallType color);
   void ShowRockLook();
   void ShowBossFace(BossType kind);
+  void SetSortingOrderDefault();
+  void SetSortingOrderFront();
+  void SetSortingOrderFocus(int focusIndex);
   Sequence PlayBornTouchBlock();
   Sequence PlayUFOEffect();
   Sequence PlayBossDamageEffect();
-  Sequence ReturnAfter(float seconds);
+  Sequence PlayDestroyBall();
+  Sequence PlayDestroyCoinBall();
 
   std::function<void(Ball&)> returnBall;
   Body& rigid;
@@ -220,7 +229,8 @@ class Ball : public Node, public BallTraits {
   int ballNum = 0;
   int reaperTypeIndex = 0;
   int dropTypeIndex = 0;
-  int depthTemp = 0;  // Its draw order while nothing lifts it.
+  int bossDamageLevel = 0;  // 1 while the boss is about to spread, and looks it.
+  int depthTemp = 0;        // Its draw order while nothing lifts it.
   float radius = DataMaster::ballColSize;
   float touchRadius = DataMaster::ballCheckColSize;
   bool isDead = false;
@@ -228,7 +238,6 @@ class Ball : public Node, public BallTraits {
   bool isItemBomb = false;
   bool isCheckColOn = true;
   bool isEnableSE = true;
-  bool isBossReady = false;   // It spreads on its next turn, and looks it.
   bool isDamageTime = false;  // The boss is wincing; a change of face has to wait.
 };
 

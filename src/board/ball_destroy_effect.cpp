@@ -41,19 +41,24 @@ BallDestroyEffect::BallDestroyEffect(Node& parent)
       droplets(Add<Particles>(dropletStyle)),
       emblems(Add<Particles>(emblemStyle)) {}
 
-void BallDestroyEffect::StartDestroyEffect(ObjectPool<BallDestroyEffect>& pool, BallType ballType) {
+void BallDestroyEffect::StartDestroyEffect(ObjectPool<BallDestroyEffect>& home, BallType ballType) {
+  pool = &home;
   int entry = IsColor(ballType) ? Index(ballType) : 0;
   if (ballType == BallType::Rock) entry = rockEntry;
   ring.style.color = ringColors[entry];
   droplets.style.sprite = &ResourceManager::ballParticleMaterials[entry];
   emblems.style.sprite = &ResourceManager::ballParticle2Materials[entry];
   StopSequences();
-  Start(PlayDestroyEffect(pool));
+  Start(PlayDestroyEffect(lifetime));
 }
 
-Sequence BallDestroyEffect::PlayDestroyEffect(ObjectPool<BallDestroyEffect>& pool) {
-  co_await Seconds(lifetime);
-  pool.Push(*this);
+void BallDestroyEffect::DestroyEffect() {
+  if (pool) pool->Push(*this);
+}
+
+Sequence BallDestroyEffect::PlayDestroyEffect(float delay) {
+  co_await Seconds(delay);
+  DestroyEffect();
 }
 
 }  // namespace dw

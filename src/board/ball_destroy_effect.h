@@ -13,12 +13,15 @@ class BallDestroyEffect : public Node {
  public:
   explicit BallDestroyEffect(Node& parent);
 
-  // Plays, then goes back to `pool` by itself.
-  void StartDestroyEffect(ObjectPool<BallDestroyEffect>& pool, BallType ballType);
+  // Plays, then goes back to `home` by itself.
+  void StartDestroyEffect(ObjectPool<BallDestroyEffect>& home, BallType ballType);
+  // Goes back at once.
+  void DestroyEffect();
 
  private:
-  Sequence PlayDestroyEffect(ObjectPool<BallDestroyEffect>& pool);
+  Sequence PlayDestroyEffect(float delay);
 
+  ObjectPool<BallDestroyEffect>* pool = nullptr;
   Flare& ring;
   Particles& droplets;
   Particles& emblems;

@@ -13,6 +13,8 @@ constexpr float touchBlockSeconds = 0.25f;
 constexpr float focusGrowth = 1.1f;
 constexpr int layersPerPiece = 3;
 constexpr int firstStrokeLayer = 10;
+constexpr int blinkOdds = 5;
+constexpr float blinkInterval = 2;
 
 }  // namespace
 
@@ -34,20 +36,22 @@ Sequence Ball::PlayBornTouchBlock() {
 
 void Ball::MarkBall(int index) {
   isMarked = true;
-  view.look.order = DrawOrder::focus + firstStrokeLayer + index * layersPerPiece;
+  SetSortingOrderFocus(firstStrokeLayer + index * layersPerPiece);
   view.look.isMarkShown = true;
   view.look.isFrontShown = false;
 }
 
 void Ball::UnMarkBall() {
   isMarked = false;
-  view.look.order = depthTemp + (view.look.glow == Glow::Steady ? DrawOrder::lift : 0);
+  view.look.glow == Glow::Steady ? SetSortingOrderFront() : SetSortingOrderDefault();
   view.look.isMarkShown = false;
-  view.look.lineTarget = {};
+  DeleteLine();
   if (hp <= 0) view.look.isFrontShown = false;
 }
 
-void Ball::DrawLine(Ball& target) { view.look.lineTarget = target; }
+void Ball::DrawLine(Ball& target) { view.look.objLineTarget = target; }
+
+void Ball::DeleteLine() { view.look.objLineTarget = {}; }
 
 void Ball::SizeUp() {
   PlayHitAnimation();
@@ -58,32 +62,37 @@ void Ball::SizeDefalut() { view.look.size = DataMaster::ballSize; }
 
 void Ball::ShowGlowEffect(bool isFocus) {
   if (view.look.glow == Glow::Steady || type == BallType::Bomb || type == BallType::Drop) return;
-  if (!isMarked) SetForceFocusSorting();
+  if (!isMarked) SetSortingOrderFocus(0);
   view.look.glow = isFocus ? Glow::Pulse : Glow::Steady;
 }
 
 void Ball::HideGlowEffect(bool isForce) {
   view.look.isMarkShown = false;
   if (!IsGlowing() || (type == BallType::Bomb && !isForce)) return;
-  if (!isMarked) SetForceDefaultSorting();
+  if (!isMarked) SetSortingOrderDefault();
   view.look.glow = Glow::Off;
 }
 
 bool Ball::IsGlowing() const { return view.look.glow != Glow::Off; }
 
-void Ball::ShowBombArea() { ShowGlowEffect(false); }
-
 void Ball::ShowBombFireMark() { view.look.glow = Glow::Steady; }
 
 void Ball::HideBombFireMark() { view.look.glow = Glow::Off; }
 
-void Ball::SetForceFocusSorting() { view.look.order = DrawOrder::focus; }
+void Ball::SetSortingOrder(int ballIndex) {
+  depthTemp = DrawOrder::ball + ballIndex;
+  SetSortingOrderDefault();
+}
 
-void Ball::SetForceDefaultSorting() { view.look.order = depthTemp; }
+void Ball::SetSortingOrderDefault() { view.look.order = depthTemp; }
+
+void Ball::SetSortingOrderFront() { view.look.order = depthTemp + DrawOrder::lift; }
+
+void Ball::SetSortingOrderFocus(int focusIndex) { view.look.order = DrawOrder::focus + focusIndex; }
 
 void Ball::PlayHitAnimation() { view.Bounce(); }
 
-void Ball::ShowJellyEffect() { view.BurstJelly(); }
+void Ball::ShowJellyEffect() { view.PlayJellyEffect(); }
 
 void Ball::BlinkEye() { view.look.isFrontShown = !view.look.isFrontShown; }
 
@@ -91,8 +100,8 @@ bool Ball::IsClosedEye() const { return view.look.isFrontShown; }
 
 Sequence Ball::PlayBlinkEye() {
   while (true) {
-    view.look.isFrontShown = scene.decoration.Next(5) == 0;
-    co_await Seconds(2);
+    view.look.isFrontShown = scene.decoration.Next(blinkOdds) == 0;
+    co_await Seconds(blinkInterval);
   }
 }
 

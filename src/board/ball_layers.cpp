@@ -199,13 +199,13 @@ void Ball::BombTimeDiscount() {
 
 void Ball::ChangeBossFace(bool isReadyToAttack, BossType kind) {
   if (kind != BossType::Water && kind != BossType::Ice) return;
-  isBossReady = isReadyToAttack;
+  bossDamageLevel = isReadyToAttack ? 1 : 0;
   if (!isDamageTime) ShowBossFace(kind);
 }
 
 void Ball::ShowBossFace(BossType kind) {
-  view.look.body = &FacesOf(kind)[isBossReady ? ready : calm];
-  view.look.front = &FacesOf(kind)[isBossReady ? ready : blinking];
+  view.look.body = &FacesOf(kind)[bossDamageLevel > 0 ? ready : calm];
+  view.look.front = &FacesOf(kind)[bossDamageLevel > 0 ? ready : blinking];
 }
 
 void Ball::ShowBossDamageEffect() { Start(PlayBossDamageEffect()); }
@@ -214,7 +214,7 @@ Sequence Ball::PlayBossDamageEffect() {
   PlayHitAnimation();
   if (bossType == BossType::End) co_return;
   isDamageTime = true;
-  view.look.body = view.look.front = &FacesOf(bossType)[isBossReady ? hitWhileReady : hit];
+  view.look.body = view.look.front = &FacesOf(bossType)[bossDamageLevel > 0 ? hitWhileReady : hit];
   co_await Seconds(winceSeconds);
   isDamageTime = false;
   ShowBossFace(bossType);
@@ -222,18 +222,23 @@ Sequence Ball::PlayBossDamageEffect() {
 
 void Ball::DestroyBall() {
   StopSequences();
-  view.Pop();
-  Start(ReturnAfter(destroySeconds));
+  Start(PlayDestroyBall());
 }
 
 void Ball::DestroyCoinBall() {
   StopSequences();
-  view.PopAsCoin();
-  Start(ReturnAfter(coinSeconds));
+  Start(PlayDestroyCoinBall());
 }
 
-Sequence Ball::ReturnAfter(float seconds) {
-  co_await Seconds(seconds);
+Sequence Ball::PlayDestroyBall() {
+  view.Pop();
+  co_await Seconds(destroySeconds);
+  returnBall(*this);
+}
+
+Sequence Ball::PlayDestroyCoinBall() {
+  view.PopAsCoin();
+  co_await Seconds(coinSeconds);
   returnBall(*this);
 }
 

@@ -56,19 +56,19 @@ BallView::BallView(Node& parent)
     : Node(parent),
       upright(Add()),
       figure(upright.Add()),
-      glow(figure.Add<Image>()),
-      body(figure.Add<Image>()),
-      front(figure.Add<Image>()),
-      sparkle(figure.Add<Image>()),
-      warning(figure.Add<Image>()),
-      markBack(figure.Add<Image>()),
-      line(upright.Add<Image>()),
-      mark(upright.Add<Image>()),
-      jelly(upright.Add<Flare>(jellyBurst)),
-      coin(upright.Add<Flare>(coinFlip)),
+      spriteGlow(figure.Add<Image>()),
+      spriteBall(figure.Add<Image>()),
+      spriteBallFront(figure.Add<Image>()),
+      objBombEffect(figure.Add<Image>()),
+      objTimeWarnEffect(figure.Add<Image>()),
+      spriteMarkBack(figure.Add<Image>()),
+      spriteLine(upright.Add<Image>()),
+      spriteMark(upright.Add<Image>()),
+      aniDestroyJelly(upright.Add<Flare>(jellyBurst)),
+      aniDestroyCoinBall(upright.Add<Flare>(coinFlip)),
       blinkPeriod(scene.decoration.Range(3, 8)),
       blinkPhase(scene.decoration.Range(0, 8)) {
-  jelly.sortOrder = coin.sortOrder = DrawOrder::effect;
+  aniDestroyJelly.sortOrder = aniDestroyCoinBall.sortOrder = DrawOrder::effect;
   Reset();
 }
 
@@ -76,29 +76,29 @@ void BallView::Reset() {
   look = {};
   isPopped = false;
   birth.Clear();
-  bounce.Clear();
-  jelly.SetActive(false);
-  coin.SetActive(false);
+  aniHitBall.Clear();
+  aniDestroyJelly.SetActive(false);
+  aniDestroyCoinBall.SetActive(false);
 }
 
 void BallView::Bounce(float strength) {
-  bounce.Start(scene);
+  aniHitBall.Start(scene);
   bounceStrength = strength;
 }
 
 void BallView::Pop() {
   isPopped = true;
-  death.Start(scene);
+  aniDestroyBall.Start(scene);
 }
 
 void BallView::PopAsCoin() {
   Pop();
-  coin.SetActive(true);
+  aniDestroyCoinBall.SetActive(true);
 }
 
-void BallView::BurstJelly() {
-  jelly.SetActive(true);
-  jelly.Restart();
+void BallView::PlayJellyEffect() {
+  aniDestroyJelly.SetActive(true);
+  aniDestroyJelly.Restart();
 }
 
 // The children are drawn after this, as it leaves them.
@@ -114,44 +114,46 @@ void BallView::PoseFigure() {
   upright.rotation = -roll;
   figure.rotation = maxTilt * std::sin(roll * radiansPerDegree);
 
-  const float t = bounce.Progress(scene, bounceSeconds);
+  const float t = aniHitBall.Progress(scene, bounceSeconds);
   const float squash = bounceDepth * bounceStrength * std::sin(2 * turn * t) * (1 - t) * (1 - t);
-  const float pop = isPopped ? death.Progress(scene, popSeconds) : 0;
+  const float pop = isPopped ? aniDestroyBall.Progress(scene, popSeconds) : 0;
   const float growth = Eased(Ease::OutBack, birth.Progress(scene, birthSeconds)) + 0.5f * pop;
   figure.scale = Vec2{1 + squash, 1 - squash} * (look.size * growth);
   figure.color.a = 1 - pop;
 }
 
 void BallView::PoseLayers() {
-  Show(body, look.body, true, look.order + 1);
-  Show(front, look.front, look.isFrontShown || IsBlinking(), look.order + 2);
-  Show(sparkle, &ResourceManager::marbleSparkleSprite, look.isSparkling, look.order + 2);
-  sparkle.rotation = static_cast<float>(std::fmod(scene.time.game * sparkleDegreesPerSecond, 360));
-  sparkle.scale = Uniform(1.05f + 0.15f * Throb(scene, 0.9f));
-  Show(warning, &ResourceManager::timeWarnSprite, look.isWarning, look.order + 2);
-  warning.color.a = 0.3f + 0.7f * Throb(scene, 0.5f);
+  Show(spriteBall, look.body, true, look.order + 1);
+  Show(spriteBallFront, look.front, look.isFrontShown || IsBlinking(), look.order + 2);
+  Show(objBombEffect, &ResourceManager::marbleSparkleSprite, look.isSparkling, look.order + 2);
+  objBombEffect.rotation =
+      static_cast<float>(std::fmod(scene.time.game * sparkleDegreesPerSecond, 360));
+  objBombEffect.scale = Uniform(1.05f + 0.15f * Throb(scene, 0.9f));
+  Show(objTimeWarnEffect, &ResourceManager::timeWarnSprite, look.isWarning, look.order + 2);
+  objTimeWarnEffect.color.a = 0.3f + 0.7f * Throb(scene, 0.5f);
 }
 
 void BallView::PoseGlow() {
-  Show(glow, look.glowSprite, look.glow != BallLook::Glow::Off, look.order);
+  Show(spriteGlow, look.glowSprite, look.glow != BallLook::Glow::Off, look.order);
   const bool isPulsing = look.glow == BallLook::Glow::Pulse;
   const float throb = isPulsing ? Throb(scene, 0.8f) : 1;
-  glow.color.a = 0.35f + 0.65f * throb;
+  spriteGlow.color.a = 0.35f + 0.65f * throb;
   if (isPulsing) figure.scale = figure.scale * (1 + 0.08f * throb);
 }
 
 void BallView::PoseStroke() {
   const bool isMarked = look.isMarkShown && !isPopped;
-  Show(markBack, &ResourceManager::strokeMarkBackSprite, isMarked, look.order + markBackLayer);
-  Show(mark, &ResourceManager::strokeMarkSprite, isMarked, DrawOrder::strokeMark);
+  Show(spriteMarkBack, &ResourceManager::strokeMarkBackSprite, isMarked,
+       look.order + markBackLayer);
+  Show(spriteMark, &ResourceManager::strokeMarkSprite, isMarked, DrawOrder::strokeMark);
 
-  const Node* target = look.lineTarget.Get();
-  Show(line, &ResourceManager::linkLineSprite, target && !isPopped, look.order + lineLayer);
+  const Node* target = look.objLineTarget.Get();
+  Show(spriteLine, &ResourceManager::linkLineSprite, target && !isPopped, look.order + lineLayer);
   if (!target) return;
   const Vec2 way = target->DrawnPosition() - Parent()->DrawnPosition();
-  line.position = way / 2;
-  line.rotation = AngleOf(way);
-  line.scale = {Length(way), 0.8f};
+  spriteLine.position = way / 2;
+  spriteLine.rotation = AngleOf(way);
+  spriteLine.scale = {Length(way), 0.8f};
 }
 
 bool BallView::IsBlinking() const {

@@ -19,7 +19,7 @@ struct BallLook {
   Glow glow = Glow::Off;
   float size = 1;
   int order = 0;  // Of the glow, its lowest layer.
-  Handle<Node> lineTarget;
+  Handle<Node> objLineTarget;
   bool isFrontShown = false;
   bool isMarkShown = false;
   bool hasEyes = false;  // It blinks now and then by itself.
@@ -39,7 +39,7 @@ class BallView : public Node {
   void Appear() { birth.Start(scene); }
   void Pop();
   void PopAsCoin();
-  void BurstJelly();
+  void PlayJellyEffect();
 
   BallLook look;
 
@@ -53,20 +53,20 @@ class BallView : public Node {
 
   Node& upright;  // Undoes the roll of the body.
   Node& figure;
-  Image& glow;
-  Image& body;
-  Image& front;
-  Image& sparkle;
-  Image& warning;
-  Image& markBack;
-  Image& line;
-  Image& mark;
-  Flare& jelly;
-  Flare& coin;
+  Image& spriteGlow;
+  Image& spriteBall;
+  Image& spriteBallFront;
+  Image& objBombEffect;
+  Image& objTimeWarnEffect;
+  Image& spriteMarkBack;
+  Image& spriteLine;
+  Image& spriteMark;
+  Flare& aniDestroyJelly;
+  Flare& aniDestroyCoinBall;
 
   Cue birth;
-  Cue bounce;
-  Cue death;
+  Cue aniHitBall;
+  Cue aniDestroyBall;
   float bounceStrength = 0;
   bool isPopped = false;
   float blinkPeriod;

@@ -72,7 +72,7 @@ void Blast::UncoverDrop(Ball& drop) {
 
 void Blast::Clear(Ball& ball) {
   const BoardState& board = well.board;
-  ball.Dead();
+  well.spawner.KillBall(ball);
   ++cleared[Index(ball.BallType())];
   const bool isUnseen = board.isStageClear && ball.Pos().y >= topOfView;
   if (!board.isTutorialMission && !isUnseen) {
@@ -84,8 +84,8 @@ void Blast::Clear(Ball& ball) {
 
 // Every blast reaches the boss, however far away, but only one size breaks its shield.
 void Blast::HitBoss() {
-  Ball* boss = well.board.bossBall;
-  if (!boss || boss->IsDead() || well.board.bossHp < 1) return;
+  Ball* boss = well.board.LiveBoss();
+  if (!boss || well.board.bossHp < 1) return;
   const BombType size = bomb.BombType();
   const bool isShielded = boss->Hp() > 0;
   if (isShielded && size != boss->BombType()) return;
@@ -98,8 +98,8 @@ void Blast::Burst() {
   BoardState& board = well.board;
   const BombType size = bomb.BombType();
   board.comboCount += worths[Index(size)].combo;
-  well.effects.ShowBombEffect(bomb.Pos(), size);
-  bomb.Dead();
+  well.effects.PlayBombEffect(bomb.Pos(), size);
+  well.spawner.KillBall(bomb);
   well.RemoveBall(bomb);
   AudioManager::GetInstance()->PlayBombSE(Index(size));
   AudioManager::GetInstance()->PlayParticleSE();

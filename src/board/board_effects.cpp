@@ -65,17 +65,23 @@ void BoardEffects::ShowBossHitEffect(const Ball& ball) { Show(bossHit, ball.Pos(
 
 void BoardEffects::ShowBossHitBombEffect(const Ball& ball) { Show(bossBombHit, ball.Pos()); }
 
-void BoardEffects::ShowBombEffect(Vec2 pos, BombType size) {
+void BoardEffects::PlayBombEffect(Vec2 pos, BombType size) {
   if (size < BombType::End) Show(Index(size), pos);
 }
 
 void BoardEffects::ShowBombDestroy(Vec2 pos) { Show(bombFlash, pos); }
 
-void BoardEffects::ClearAll() {
-  for (BallDestroyEffect* spark : sparkPool.InUse()) sparkPool.Push(*spark);
-  for (ObjectPool<Node>* pool : pools) {
-    for (Node* effect : pool->InUse()) pool->Push(*effect);
-  }
+void BoardEffects::ClearAllDestroyEffect() {
+  for (BallDestroyEffect* spark : sparkPool.InUse()) spark->DestroyEffect();
+  for (int kind = rockHit; kind < end; ++kind) Clear(kind);
+}
+
+void BoardEffects::ClearAllBombEffect() {
+  for (int kind = 0; kind <= bombFlash; ++kind) Clear(kind);
+}
+
+void BoardEffects::Clear(int kind) {
+  for (Node* effect : pools[kind]->InUse()) pools[kind]->Push(*effect);
 }
 
 int BoardEffects::ShowingCount() const {

@@ -23,12 +23,13 @@ class BoardEffects {
   void ShowBossHitEffect(const Ball& ball);
   void ShowBossHitBombEffect(const Ball& ball);
   // A blast in the shape of its size. The small one also marks the use of an item.
-  void ShowBombEffect(Vec2 pos, BombType size);
+  void PlayBombEffect(Vec2 pos, BombType size);
   // The flash of a bomb that the player fired.
   void ShowBombDestroy(Vec2 pos);
 
-  // Ends every effect that still shows.
-  void ClearAll();
+  // End what still shows: the sparks and hits, and the blasts.
+  void ClearAllDestroyEffect();
+  void ClearAllBombEffect();
   int ShowingCount() const;
 
  private:
@@ -36,6 +37,7 @@ class BoardEffects {
   enum Kind { bombFlash = DataMaster::bombTypeCount, rockHit, seedHit, bossHit, bossBombHit, end };
 
   void Show(int kind, Vec2 pos);
+  void Clear(int kind);
 
   Node& root;
   ObjectPool<BallDestroyEffect>& sparkPool;

@@ -49,6 +49,8 @@ void BoardState::InitVariable() {
   itemUseCounts = {};
 }
 
+Ball* BoardState::LiveBoss() const { return bossBall && !bossBall->IsDead() ? bossBall : nullptr; }
+
 void BoardState::Forget(const Ball& ball) {
   for (auto list : pieceLists) Remove(this->*list, ball);
   for (auto list : workLists) Remove(this->*list, ball);

@@ -42,6 +42,9 @@ struct BoardState {
     if (bossBall) visit(*bossBall);
   }
 
+  // The boss, unless there is none or it has been beaten.
+  Ball* LiveBoss() const;
+
   void AddTutorialStep() { tutorialStep = Next(tutorialStep); }
   bool IsTakingInput() const {
     return isPlayable && isGameMode && !isWaitGameOver && !isWaitTurnDelay && !isStageClear;

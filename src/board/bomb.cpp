@@ -31,7 +31,7 @@ void Bomb::Track(const BoardState& board) {
   if (!isActive) return;
   std::erase_if(bombAreaBalls, [&](Ball* ball) {
     const bool hasLeft = ball != board.bossBall && !Reaches(size, centre, *ball);
-    if (hasLeft) ball->HideGlowEffect(false);
+    if (hasLeft) ball->HideBombArea();
     return hasLeft;
   });
   board.ForEachPiece([&](Ball& ball) {
@@ -52,12 +52,12 @@ void Bomb::Forget(const Ball& ball) {
 }
 
 void Bomb::ShowBombArea() {
-  isShowBombArea = !bombAreaBalls.empty();
+  isShowBombArea = GetBombAreaBallsCount() > 0;
   for (Ball* ball : bombAreaBalls) ball->ShowBombArea();
 }
 
 void Bomb::HideBombArea() {
-  for (Ball* ball : bombAreaBalls) ball->HideGlowEffect(false);
+  for (Ball* ball : bombAreaBalls) ball->HideBombArea();
   isShowBombArea = false;
 }
 

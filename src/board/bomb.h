@@ -33,6 +33,7 @@ class Bomb {
 
   bool IsShowBombArea() const { return isShowBombArea; }
   const BallList& GetBombAreaBalls() const { return bombAreaBalls; }
+  int GetBombAreaBallsCount() const { return static_cast<int>(bombAreaBalls.size()); }
   Ball* GetSyncBall() const { return syncBomb; }
 
  private:

@@ -114,8 +114,7 @@ void Bombs::ShowBombArea() {
   if (!area || area->IsShowBombArea()) return;
   well.HideAllGlowBall();
   area->ShowBombArea();
-  Ball* boss = well.board.bossBall;
-  if (boss && !boss->IsDead()) area->AddBombArea(*boss);
+  if (Ball* boss = well.board.LiveBoss()) area->AddBombArea(*boss);
   if (Ball* bomb = area->GetSyncBall()) bomb->SetForceFocusSorting();
   well.scene.SetSelectBlack(true);
 }

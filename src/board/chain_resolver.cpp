@@ -113,7 +113,7 @@ void ChainResolver::KillStroke(Chain& chain) {
       const bool isLongEnough = chain.matchDamageCount >= ball->reaperLockCount;
       if (isLongEnough) well.obstacles.DamageToReaper(*ball, chain.color);
     } else {
-      ball->Dead();
+      well.spawner.KillBall(*ball);
       well.board.deadList.push_back(ball);
       if (ball->IsColorBall()) ++chain.killed[Index(ball->BallType())];
     }
@@ -166,8 +166,8 @@ void ChainResolver::HitSurroundings(const Chain& chain) {
 
 void ChainResolver::HitBoss() {
   BoardState& board = well.board;
-  Ball* boss = board.bossBall;
-  if (!boss || boss->IsDead() || board.bossHp <= 0 || !board.isTargetBoss) return;
+  Ball* boss = board.LiveBoss();
+  if (!boss || board.bossHp <= 0 || !board.isTargetBoss) return;
   board.isTargetBoss = false;
   boss->HideGlowEffect(false);
   const bool isShielded = boss->Hp() > 0;

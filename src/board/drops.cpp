@@ -60,7 +60,7 @@ void Drops::OnColEnterDropBall(Ball& ball) {
   }
   Remove(board.seedBallList, ball);
   Remove(board.seedDropList, ball);
-  ball.Dead();
+  well.spawner.KillBall(ball);
   AudioManager::GetInstance()->PlaySeedSE();
   well.profile.AddScore(DataMaster::dropScore);
   well.spawner.DestroyBall(ball);

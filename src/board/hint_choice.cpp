@@ -18,8 +18,8 @@ bool HintChoice::Consider(Ball& ball, const BallList& group) {
   const Need need = MostImportant();
   const bool isFirstToServe = served == Need::None && Serves(need, ball, group);
   if (isFirstToServe) served = need;
-  if (isFirstToServe || count > bestCount) {
-    bestCount = count;
+  if (isFirstToServe || count > findBallsCountTemp) {
+    findBallsCountTemp = count;
     matchKeyBall = Handle<Ball>(&ball);
   }
   return true;

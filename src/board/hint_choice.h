@@ -33,7 +33,7 @@ class HintChoice {
 
   const Well& well;
   Handle<Ball> matchKeyBall;
-  int bestCount = 0;
+  int findBallsCountTemp = 0;  // The balls of that group that count.
   Need served = Need::None;
 };
 

@@ -85,11 +85,9 @@ bool Items::UseOn(Ball& ball) {
   switch (item) {
     case ItemType::Hammer: Hammer(ball); break;
     case ItemType::Pallette: BreakColor(ball.BallType()); break;
-    case ItemType::Rainbow:
+    default:
       AudioManager::GetInstance()->PlayLinkBallSE();
-      ChangeToLinkBall(ball, true);
-      break;
-    default: ChangeToItemBomb(ball, item);
+      item == ItemType::Rainbow ? ChangeToLinkBall(ball, true) : ChangeToItemBomb(ball, item);
   }
   if (well.board.isTutorialMission) {
     well.board.AddTutorialStep();
@@ -106,22 +104,22 @@ void Items::UseOnBlock(Ball& block) {
   if (itemType != ItemType::Hammer) return;
   AudioManager::GetInstance()->PlayHammerSE();
   well.obstacles.AttackRock(block);
-  well.effects.ShowBombEffect(block.Pos(), BombType::BombS);
+  well.effects.PlayBombEffect(block.Pos(), BombType::BombS);
   Charge(ItemType::Hammer);
   well.goals.CheckCompleteAll();
 }
 
 void Items::UseOnBomb(Ball& bomb) {
   if (itemType != ItemType::Hammer) return bomb.BlockTouchBall();
-  well.effects.ShowBombEffect(bomb.Pos(), BombType::BombS);
-  bomb.Dead();
+  well.effects.PlayBombEffect(bomb.Pos(), BombType::BombS);
+  well.spawner.KillBall(bomb);
   well.RemoveBall(bomb);
   OnUsedItem();
   Charge(ItemType::Hammer);
 }
 
 void Items::Hammer(Ball& ball) {
-  well.effects.ShowBombEffect(ball.Pos(), BombType::BombS);
+  well.effects.PlayBombEffect(ball.Pos(), BombType::BombS);
   if (ball.isReaperBall) {
     StrikeReaper(well, ball);
   } else if (ball.BallType() == BallType::UFO) {
@@ -152,7 +150,7 @@ void Items::StripCovers(Ball& ball) {
 void Items::BreakBall(Ball& ball) {
   if (ball.IsDead() || ball.BallType() == BallType::UFO || ball.isReaperBall) return;
   well.profile.AddScore(DataMaster::ballScore);
-  ball.Dead();
+  well.spawner.KillBall(ball);
   well.effects.ShowSparkEffect(ball.Pos(), ball.BallType());
   well.screen.ShowReleaseEffect(ball, {.isGoToLeft = true});
   well.RemoveBall(ball);
@@ -162,13 +160,13 @@ void Items::BreakBall(Ball& ball) {
 
 void Items::ChangeToLinkBall(Ball& ball, bool isEffectOn) {
   ball.ChangeBallType(BallType::Link);
-  if (isEffectOn) well.effects.ShowBombEffect(ball.Pos(), BombType::BombS);
+  if (isEffectOn) well.effects.PlayBombEffect(ball.Pos(), BombType::BombS);
 }
 
 void Items::ChangeToItemBomb(Ball& ball, ItemType item) {
   AudioManager::GetInstance()->PlayLinkBallSE();
   ball.ChangeBallType(item);
-  well.effects.ShowBombEffect(ball.Pos(), BombType::BombS);
+  well.effects.PlayBombEffect(ball.Pos(), BombType::BombS);
 }
 
 void Items::Charge(ItemType item) {

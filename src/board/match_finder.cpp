@@ -29,15 +29,15 @@ int GetBallsScore(int matchBallCount) {
 void MatchFinder::FindMatchBalls(Ball& ball, bool isGlowImmediately) {
   BallList& group = well.board.recommandList;
   group.clear();
-  Fill(ball, group);
+  StartFindMatchBalls(ball, group);
   if (!isGlowImmediately) return;
   for (Ball* member : group) member->ShowGlowEffect(false);
 }
 
 bool MatchFinder::IsMatchedBalls(Ball& ball) const {
-  BallList group;
-  Fill(ball, group);
-  return !ball.IsDead() && group.size() == well.board.recommandList.size();
+  BallList recommandListTemp;
+  StartFindMatchBalls(ball, recommandListTemp);
+  return !ball.IsDead() && recommandListTemp.size() == well.board.recommandList.size();
 }
 
 bool MatchFinder::IsAttackRock(const Ball& ball) const {
@@ -45,13 +45,13 @@ bool MatchFinder::IsAttackRock(const Ball& ball) const {
                              [](const Ball* near) { return near->BallType() == BallType::Rock; });
 }
 
-void MatchFinder::Fill(Ball& ball, BallList& group) const {
+void MatchFinder::StartFindMatchBalls(Ball& ball, BallList& group) const {
   if (ball.IsDead()) return;
   group.push_back(&ball);
   for (Ball* neighbour : well.BallsNear(ball.Pos())) {
     if (!Joins(ball, *neighbour)) continue;
     if (Contains(group, *neighbour) || Contains(well.board.checkList, *neighbour)) continue;
-    Fill(*neighbour, group);
+    StartFindMatchBalls(*neighbour, group);
   }
 }
 

@@ -19,7 +19,7 @@ class MatchFinder {
   bool IsAttackRock(const Ball& ball) const;
 
  private:
-  void Fill(Ball& ball, BallList& group) const;
+  void StartFindMatchBalls(Ball& ball, BallList& group) const;
   bool Joins(const Ball& member, const Ball& neighbour) const;
 
   Well& well;

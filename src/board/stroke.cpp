@@ -13,6 +13,10 @@ bool IsLinkable(const Ball& ball) {
   return ball.IsColorBall() || ball.BallType() == BallType::Link || IsSaucer(&ball);
 }
 
+bool IsLongEnoughToHit(const BallList& stroke) {
+  return std::ssize(stroke) >= DataMaster::matchSuccessCount;
+}
+
 }  // namespace
 
 bool Stroke::MayFollow(const BallList& stroke, const Ball& next) {
@@ -183,14 +187,13 @@ void Stroke::UnMarkAll() {
 void Stroke::MarkBall(Ball& ball) {
   const BallList& stroke = well.board.checkList;
   well.scene.SetSelectBlack(true);
-  for (Ball* member : stroke) member->SizeDefalut();
+  UnFocusAllCheckedBall();
   FocusBall(ball);
   ball.MarkBall(static_cast<int>(stroke.size()));
   if (stroke.size() >= 2) ball.DrawLine(*stroke[stroke.size() - 2]);
 }
 
 void Stroke::FocusBall(Ball& ball) {
-  HideStrokeDisplays();
   HideAllUnCheckedGlowBall();
   ball.SizeUp();
   well.matches.FindMatchBalls(ball, true);
@@ -201,8 +204,17 @@ void Stroke::FocusBall(Ball& ball) {
 }
 
 void Stroke::UnMarkBall(Ball& ball) {
-  ball.SizeDefalut();
+  UnFocusBall(ball);
   ball.UnMarkBall();
+}
+
+void Stroke::UnFocusAllCheckedBall() {
+  for (Ball* ball : well.board.checkList) UnFocusBall(*ball);
+}
+
+void Stroke::UnFocusBall(Ball& ball) {
+  ball.SizeDefalut();
+  HideStrokeDisplays();
 }
 
 void Stroke::HideStrokeDisplays() {
@@ -248,32 +260,42 @@ void Stroke::RefreshPreviews() {
 }
 
 void Stroke::CheckAllAttackBoss() {
-  BoardState& board = well.board;
-  board.isTargetBoss = false;
-  Ball* boss = board.bossBall;
-  if (!boss || boss->IsDead()) return;
-  boss->HideGlowEffect(false);
-  if (std::ssize(board.checkList) < DataMaster::matchSuccessCount) return;
-  board.isTargetBoss = std::ranges::any_of(board.checkList, [&](const Ball* ball) {
-    return boss->Overlaps(ball->Pos(), DataMaster::connectDistance);
-  });
-  if (board.isTargetBoss) boss->ShowGlowEffect(false);
+  CancelAttackBoss();
+  if (!IsLongEnoughToHit(well.board.checkList)) return;
+  for (const Ball* ball : well.board.checkList) CheckAttackBoss(*ball);
+}
+
+void Stroke::CheckAttackBoss(const Ball& ball) {
+  Ball* boss = well.board.LiveBoss();
+  if (!boss || !boss->Overlaps(ball.Pos(), DataMaster::connectDistance)) return;
+  well.board.isTargetBoss = true;
+  boss->ShowGlowEffect(false);
+}
+
+void Stroke::CancelAttackBoss() {
+  well.board.isTargetBoss = false;
+  if (Ball* boss = well.board.LiveBoss()) boss->HideGlowEffect(false);
 }
 
 void Stroke::CheckAllAttackRock() {
+  CancelAttackRock();
+  if (!IsLongEnoughToHit(well.board.checkList)) return;
+  for (const Ball* ball : well.board.checkList) CheckAttackRock(*ball);
+}
+
+void Stroke::CheckAttackRock(const Ball& ball) {
   BoardState& board = well.board;
-  for (Ball* block : board.rockCheckList) block->HideGlowEffect(false);
-  board.rockCheckList.clear();
-  if (std::ssize(board.checkList) < DataMaster::matchSuccessCount) return;
-  const BallType strokeType = board.checkList.front()->BallType();
-  for (const Ball* ball : board.checkList) {
-    for (Ball* near : well.BallsNear(ball->Pos())) {
-      if (near->BallType() != BallType::Rock || Contains(board.rockCheckList, *near)) continue;
-      if (near->isColorBox && near->colorBoxType != strokeType) continue;
-      board.rockCheckList.push_back(near);
-      near->ShowGlowEffect(false);
-    }
+  for (Ball* near : well.BallsNear(ball.Pos())) {
+    if (near->BallType() != BallType::Rock || Contains(board.rockCheckList, *near)) continue;
+    if (near->isColorBox && near->colorBoxType != board.checkList.front()->BallType()) continue;
+    board.rockCheckList.push_back(near);
+    near->ShowGlowEffect(false);
   }
+}
+
+void Stroke::CancelAttackRock() {
+  for (Ball* block : well.board.rockCheckList) block->HideGlowEffect(false);
+  well.board.rockCheckList.clear();
 }
 
 }  // namespace dw

@@ -40,15 +40,22 @@ class Stroke {
   void MarkBall(Ball& ball);
   void FocusBall(Ball& ball);
   void UnMarkBall(Ball& ball);
+  void UnFocusAllCheckedBall();
+  void UnFocusBall(Ball& ball);
   void HideStrokeDisplays();
   void ShowLinkGauge(int count);
   void HideAllUnCheckedGlowBall();
   void DisableCheckCol(BallType keptColor);
   void EnableCheckCol();
 
+  // The boss and the blocks that the stroke would hit glow while it is drawn.
   void RefreshPreviews();
   void CheckAllAttackBoss();
+  void CheckAttackBoss(const Ball& ball);
+  void CancelAttackBoss();
   void CheckAllAttackRock();
+  void CheckAttackRock(const Ball& ball);
+  void CancelAttackRock();
 
   Well& well;
   int findMatchDelay = regroupSteps;

@@ -35,11 +35,14 @@ void Well::Init(const StageInfo& stepRecord) {
   stroke.Init();
   if (board.missionStep == 0) {
     cleanup.ClearAllPieces();
-    markers.ResetAll();
+    markers.ResetAllUFOHpUI();
+    markers.ResetAllJailBallUI();
+    markers.ResetBossHpUI();
   } else {
     cleanup.ClearDeadPieces();
   }
-  effects.ClearAll();
+  effects.ClearAllDestroyEffect();
+  effects.ClearAllBombEffect();
   scene.ShowFrames(static_cast<MapType>(record.mapType));
   scene.SetActiveAllClearBlock(false);
 

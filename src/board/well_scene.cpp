@@ -1,11 +1,12 @@
 #include "board/well_scene.h"
 
-#include "board/ball.h"
 #include "board/cue.h"
 #include "board/draw_order.h"
+#include "board/drop_collision_manager.h"
 #include "board/ornaments.h"
 #include "board/wall.h"
 #include "platform/particles.h"
+#include "platform/physics.h"
 #include "platform/tween.h"
 #include "sprites/drops.h"
 #include "sprites/effects.h"
@@ -108,9 +109,8 @@ Node& AddBackdrop(Node& parent) {
   return backdrop;
 }
 
-Body& AddSlab(Node& frames, Vec2 centre, Vec2 size) {
-  return frames.AddAt(centre).Attach<Body>(WellScene::wallLayer, Shape::Box(size),
-                                           Freeze::Everything);
+void AddSlab(Node& frames, Vec2 centre, Vec2 size) {
+  frames.AddAt(centre).Attach<Body>(WellScene::wallLayer, Shape::Box(size), Freeze::Everything);
 }
 
 }  // namespace
@@ -124,20 +124,11 @@ WellScene::WellScene(Node& parent, const std::function<void(Ball&, bool)>& onFlo
   const float sideX = halfWidth + wallThickness / 2;
   const Vec2 side{wallThickness, ceilingY - floorY + 2 * wallThickness};
   const Vec2 end{2 * (halfWidth + wallThickness), wallThickness};
-  for (const float x : {-sideX, sideX})
+  for (const float x : {-sideX, sideX}) {
     AddSlab(objPhysicFrames, {x, (ceilingY + floorY) / 2}, side);
+  }
   AddSlab(objPhysicFrames, {0, ceilingY + wallThickness / 2}, end);
-
-  const auto reporter = [&onFloor](bool isTouching) {
-    return [onFloor, isTouching](const Contact& contact) {
-      if (contact.other.layer != Ball::bodyLayer) return;
-      auto& ball = static_cast<Ball&>(contact.other.node);
-      if (ball.BallType() == BallType::Drop) onFloor(ball, isTouching);
-    };
-  };
-  Body& catcher = AddSlab(objPhysicFrames, {0, floorY - wallThickness / 2}, end);
-  catcher.onContactBegin = reporter(true);
-  catcher.onContactEnd = reporter(false);
+  objPhysicFrames.AddAt<DropCollisionManager>({0, floorY - wallThickness / 2}, end, onFloor);
 }
 
 void WellScene::ShowFrames(MapType mapType) {

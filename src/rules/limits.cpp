@@ -83,7 +83,7 @@ void Limits::CountDownTimeBombs() {
     bomb->BombTimeDiscount();
     well.markers.ChangeUFOHpUI(*bomb, bomb->timeCount);
     if (bomb->timeCount > 0) continue;
-    well.effects.ShowBombEffect(bomb->Pos(), BombType::BombXL);
+    well.effects.PlayBombEffect(bomb->Pos(), BombType::BombXL);
     Remove(game.board.tBombList, *bomb);
     well.spawner.KillBall(*bomb);
     well.RemoveBall(*bomb);

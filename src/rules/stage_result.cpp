@@ -68,7 +68,8 @@ void StageResult::GameClear() {
 
 void StageResult::ClearEffects() {
   UIManager::GetInstance()->release.ClearAllReleaseEffect();
-  game.well.effects.ClearAll();
+  game.well.effects.ClearAllDestroyEffect();
+  game.well.effects.ClearAllBombEffect();
 }
 
 void StageResult::SendItemEvents() {

@@ -39,24 +39,25 @@ int FirstFree(const std::array<T*, count>& markers) {
 
 }  // namespace
 
-Markers::Markers(Node& objectsParent) : bossMarker(objectsParent.Add<NumberMarker>(bossLayout)) {
-  for (auto& marker : hpMarkers) marker = &objectsParent.Add<NumberMarker>(pieceLayout);
-  for (auto& marker : lockMarkers) marker = &objectsParent.Add<LockMarker>();
-  bossMarker.SetDigitColor(bossBrown);
+Markers::Markers(Node& objectsParent)
+    : objImageBossHp(objectsParent.Add<NumberMarker>(bossLayout)) {
+  for (auto& marker : objImageUFOHps) marker = &objectsParent.Add<NumberMarker>(pieceLayout);
+  for (auto& marker : objImageJailBalls) marker = &objectsParent.Add<LockMarker>();
+  objImageBossHp.SetDigitColor(bossBrown);
 }
 
-int Markers::GetUfoIndex() const { return FirstFree(hpMarkers); }
+int Markers::GetUfoIndex() const { return FirstFree(objImageUFOHps); }
 
-int Markers::GetReaperIndex() const { return FirstFree(lockMarkers); }
+int Markers::GetReaperIndex() const { return FirstFree(objImageJailBalls); }
 
 void Markers::SetUFOHpTarget(Ball& ball) {
-  if (NumberMarker* marker = At(hpMarkers, ball.ufoIndex)) marker->Ride(ball);
+  if (NumberMarker* marker = At(objImageUFOHps, ball.ufoIndex)) marker->Ride(ball);
 }
 
 void Markers::ChangeUFOHpUI(const Ball& ufoBall) { ChangeUFOHpUI(ufoBall, ufoBall.Hp()); }
 
 void Markers::ChangeUFOHpUI(const Ball& ufoBall, int hp) {
-  NumberMarker* marker = At(hpMarkers, ufoBall.ufoIndex);
+  NumberMarker* marker = At(objImageUFOHps, ufoBall.ufoIndex);
   if (!marker) return;
   marker->SetNumber(hp);
   marker->SetDigitColor(DigitColor(ufoBall));
@@ -68,11 +69,15 @@ void Markers::ShowNumber(Ball& ball, int number) {
 }
 
 void Markers::ResetUFOHpUI(int index) {
-  if (NumberMarker* marker = At(hpMarkers, index)) marker->Free();
+  if (NumberMarker* marker = At(objImageUFOHps, index)) marker->Free();
+}
+
+void Markers::ResetAllUFOHpUI() {
+  for (Marker* marker : objImageUFOHps) marker->Free();
 }
 
 void Markers::SetJailBallTarget(Ball& ball, const PerColor<bool>& isMarked) {
-  LockMarker* marker = At(lockMarkers, ball.jailIndex);
+  LockMarker* marker = At(objImageJailBalls, ball.jailIndex);
   if (!marker) return;
   marker->Ride(ball);
   for (int color = 0; color < DataMaster::colorCount; ++color) {
@@ -81,36 +86,34 @@ void Markers::SetJailBallTarget(Ball& ball, const PerColor<bool>& isMarked) {
 }
 
 bool Markers::IsLockShown(int index, BallType color) const {
-  const LockMarker* marker = At(lockMarkers, index);
+  const LockMarker* marker = At(objImageJailBalls, index);
   return marker && marker->Lock(color).IsActive();
 }
 
 void Markers::HideLock(int index, BallType color) {
-  if (LockMarker* marker = At(lockMarkers, index)) marker->Lock(color).SetActive(false);
+  if (LockMarker* marker = At(objImageJailBalls, index)) marker->Lock(color).SetActive(false);
 }
 
 void Markers::ResetJailBallUI(int index) {
-  if (LockMarker* marker = At(lockMarkers, index)) marker->Free();
+  if (LockMarker* marker = At(objImageJailBalls, index)) marker->Free();
 }
 
-void Markers::SetBossHpTarget(Ball& ball) { bossMarker.Ride(ball); }
+void Markers::ResetAllJailBallUI() {
+  for (Marker* marker : objImageJailBalls) marker->Free();
+}
 
-void Markers::ChangeBossHpUI(int hp) { bossMarker.SetNumber(hp); }
+void Markers::SetBossHpTarget(Ball& ball) { objImageBossHp.Ride(ball); }
 
-void Markers::ResetBossHpUI() { bossMarker.Free(); }
+void Markers::ChangeBossHpUI(int hp) { objImageBossHp.SetNumber(hp); }
+
+void Markers::ResetBossHpUI() { objImageBossHp.Free(); }
 
 void Markers::Release(const Ball& ball) {
-  const std::array<Marker*, 3> candidates{At(hpMarkers, ball.ufoIndex),
-                                          At(lockMarkers, ball.jailIndex), &bossMarker};
+  const std::array<Marker*, 3> candidates{At(objImageUFOHps, ball.ufoIndex),
+                                          At(objImageJailBalls, ball.jailIndex), &objImageBossHp};
   for (Marker* marker : candidates) {
     if (marker && marker->Parent() == &ball) marker->Free();
   }
-}
-
-void Markers::ResetAll() {
-  for (Marker* marker : hpMarkers) marker->Free();
-  for (Marker* marker : lockMarkers) marker->Free();
-  bossMarker.Free();
 }
 
 }  // namespace dw

@@ -26,16 +26,18 @@ class Markers {
   int GetReaperIndex() const;
 
   void SetUFOHpTarget(Ball& ball);
-  void ChangeUFOHpUI(const Ball& ufoBall);  // draws its hit points
+  void ChangeUFOHpUI(const Ball& ufoBall);  // Draws its hit points.
   void ChangeUFOHpUI(const Ball& ufoBall, int hp);
   // Puts the piece's marker on it and draws the number.
   void ShowNumber(Ball& ball, int number);
   void ResetUFOHpUI(int index);
+  void ResetAllUFOHpUI();
 
   void SetJailBallTarget(Ball& ball, const PerColor<bool>& isMarked);
   bool IsLockShown(int index, BallType color) const;
   void HideLock(int index, BallType color);
   void ResetJailBallUI(int index);
+  void ResetAllJailBallUI();
 
   void SetBossHpTarget(Ball& ball);
   void ChangeBossHpUI(int hp);
@@ -43,13 +45,11 @@ class Markers {
 
   // Frees whatever still rides on a piece that is going back to the pool.
   void Release(const Ball& ball);
-  // Frees every marker of all three kinds.
-  void ResetAll();
 
  private:
-  std::array<NumberMarker*, hpMarkerCount> hpMarkers;
-  std::array<LockMarker*, lockMarkerCount> lockMarkers;
-  NumberMarker& bossMarker;
+  std::array<NumberMarker*, hpMarkerCount> objImageUFOHps;
+  std::array<LockMarker*, lockMarkerCount> objImageJailBalls;
+  NumberMarker& objImageBossHp;
 };
 
 }  // namespace dw

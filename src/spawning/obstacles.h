@@ -29,8 +29,6 @@ class Obstacles {
   // Breaks a block without hit points. Ice gives back its ball; any other block is killed and
   // counted, and the answer is true: the caller has to remove it.
   bool Shatter(Ball& ball);
-  // Lowers the goal that this broken block counts toward.
-  void CountBrokenRock(const Ball& ball);
   // Takes the box off a covered saucer or jail and gives the piece its number.
   void LiftCover(Ball& ball);
 
@@ -47,6 +45,7 @@ class Obstacles {
  private:
   void ShowRockHit(Ball& ball);
   void BreakRock(Ball& ball);
+  void CountBrokenRock(const Ball& ball);
 
   Sequence PlayDestroyBossBall();
 

@@ -10,15 +10,11 @@ constexpr std::array bombDamage = {3, 5, 10, 20, 20};
 constexpr float bombFlightTime = 0.4f;
 constexpr float nextBossDelay = 0.5f;
 
-Ball* LiveBoss(const BoardState& board) {
-  return board.bossBall && !board.bossBall->IsDead() ? board.bossBall : nullptr;
-}
-
 }  // namespace
 
 void Obstacles::HitBoss(int damage) {
   BoardState& board = well.board;
-  Ball* boss = LiveBoss(board);
+  Ball* boss = board.LiveBoss();
   if (!boss) return;
   board.bossHp -= damage;
 
@@ -35,7 +31,7 @@ void Obstacles::HitBoss(int damage) {
 }
 
 void Obstacles::HitBossBomb(BombType bombType) {
-  Ball* boss = LiveBoss(well.board);
+  Ball* boss = well.board.LiveBoss();
   if (!boss) return;
   if (boss->Hp() <= 0) return HitBoss(bombDamage[Index(bombType)]);
 

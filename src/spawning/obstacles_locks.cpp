@@ -117,7 +117,8 @@ void Obstacles::FreeReaper(Ball& reaper) {
   if (!well.board.isTutorialMission) well.screen.ShowReleaseEffect(reaper, {.isGoToLeft = true});
   well.goals.ChangeGoalCount(GoalType::Reaper, 1);
   well.spawner.DestroyBall(reaper);
-  well.markers.Release(reaper);
+  well.markers.ResetJailBallUI(reaper.jailIndex);
+  well.markers.ResetUFOHpUI(reaper.ufoIndex);
   well.goals.CheckCompleteAll();
 }
 

@@ -17,6 +17,7 @@ constexpr int repeatMargin = 50;
 constexpr int spawnPositionCount = 100;
 constexpr int spawnColumnCount = 7;
 constexpr Vec2 linkEntry{0, 4};
+constexpr float addBallInterval = 0.05f;
 
 Vec2 SpawnPosition(int index) {
   const int step = index - 1;
@@ -112,7 +113,7 @@ void Spawner::CreateNormalBalls(int ballCount) {
 Sequence Spawner::AddBalls(int count) {
   for (int i = 0; i < count; ++i) {
     List(CreateRandomBall(false));
-    co_await Seconds(0.05f);
+    co_await Seconds(addBallInterval);
   }
 }
 

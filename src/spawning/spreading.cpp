@@ -7,6 +7,7 @@
 namespace dw {
 namespace {
 
+constexpr float snowBallDelay = 0.01f;
 constexpr float snowBallNearReach = 0.6f;
 constexpr float snowBallFarReach = 1.2f;
 
@@ -91,7 +92,7 @@ void Spreading::ChangeRandomStarToIce(Ball& pivotBall, int count) {
 }
 
 Sequence Spreading::PlayChangeRandomStarToIce(Handle<Ball> pivotBall, int count) {
-  co_await Seconds(0.01f);
+  co_await Seconds(snowBallDelay);
   if (!pivotBall) co_return;
   const BallList rings[] = {well.BallsNear(pivotBall->Pos(), snowBallNearReach),
                             well.BallsNear(pivotBall->Pos(), snowBallFarReach),

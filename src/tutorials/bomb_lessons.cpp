@@ -70,7 +70,7 @@ Handle<Ball> MakeBoxBomb(const Lesson& lesson) {
   if (!ball) return {};
   AudioManager::GetInstance()->PlayBombBornSE();
   ball->ChangeBallType(BombType::BombL);
-  lesson.well.effects.ShowBombEffect(ball->Pos(), BombType::BombS);
+  lesson.well.effects.PlayBombEffect(ball->Pos(), BombType::BombS);
   return ball;
 }
 

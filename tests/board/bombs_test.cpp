@@ -61,6 +61,18 @@ TEST_F(BombTest, ABlastWearsDownWhatItCannotClear) {
   EXPECT_TRUE(At(0, 1).IsLockedIn(BallType::Yellow));
 }
 
+TEST_F(BombTest, EveryBlastReachesTheBossButOnlyOneSizeBreaksItsShield) {
+  Lay({"1 2 1"}, {.limit = turns, .bossCount = 1, .bossHp = 10, .bossSpecialType = 'B'});
+  const Ball& boss = Pin(*GetWell().specials.CreateBossBall(), {2, -3});
+  const std::tuple<int, int, int> shots[] = {{0, 1, 10}, {2, 0, 10}, {4, 0, 7}};
+  for (const auto& [column, shield, hp] : shots) {
+    Fire(At(column));
+    game->Run(0.5f);
+    EXPECT_EQ(boss.Hp(), shield) << column;
+    EXPECT_EQ(Board().bossHp, hp) << column;
+  }
+}
+
 TEST_F(BombTest, BallsThatAChainKillsWhileTheFuseBurnsCountOnce) {
   Lay({"YYY", " 1"});
   Touch(At(1, 1));

@@ -73,6 +73,28 @@ TEST_F(ChainTest, JailsAndReapersAskForALength) {
   }
 }
 
+TEST_F(ChainTest, ItsBombTakesThePlaceOfTheLastPieceThatDies) {
+  const std::pair<std::string_view, int> cases[] = {{"     j", 0}, {"     R", 1}};
+  for (const auto& [lastPiece, siteRow] : cases) {
+    Lay({"YYYYYY", lastPiece});
+    Draw(Snake(7));
+    const auto bomb = std::ranges::find(Board().ballList, BallType::Bomb, &Ball::BallType);
+    ASSERT_NE(bomb, Board().ballList.end());
+    EXPECT_NEAR((*bomb)->Pos().y, At(5, siteRow).Pos().y, 0.3f) << lastPiece;
+  }
+}
+
+TEST_F(ChainTest, ItHurtsOnlyAnUnshieldedBossWithinReach) {
+  const std::tuple<char, float, int> cases[] = {
+      {'0', -0.2f, 9}, {'0', -0.8f, 10}, {'A', -0.2f, 10}};
+  for (const auto& [shield, y, hpAfter] : cases) {
+    Lay({"YYY"}, {.limit = turns, .bossCount = 1, .bossHp = 10, .bossSpecialType = shield});
+    Pin(*GetWell().specials.CreateBossBall(), {-1.6f, y});
+    Draw(Snake(3));
+    EXPECT_EQ(Board().bossHp, hpAfter) << shield << " at " << y;
+  }
+}
+
 TEST_F(ChainTest, ACombosWindowOpensWhenTheLastBallHasBurst) {
   StageInfo stage = LongStage();
   stage.limitType = LimitType::Time;

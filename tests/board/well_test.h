@@ -39,6 +39,13 @@ class WellTest : public StageTest {
     game->Run(0.1f);
   }
 
+  static Ball& Pin(Ball& ball, Vec2 pos) {
+    ball.MoveTo(pos);
+    ball.SetLockPosition(true);
+    ball.EnableCheckCol();
+    return ball;
+  }
+
   Ball& At(int column, int row = 0) const { return *grid[row][column]; }
   // The first `count` pieces along the rows, turning round at the end of each.
   BallList Snake(std::size_t count) const {
@@ -70,13 +77,6 @@ class WellTest : public StageTest {
   }
 
  private:
-  static Ball& Pin(Ball& ball, Vec2 pos) {
-    ball.MoveTo(pos);
-    ball.SetLockPosition(true);
-    ball.EnableCheckCol();
-    return ball;
-  }
-
   static Ball* Create(char code) {
     Well& well = GetWell();
     well.specials.ufoHpMaxs = {9, 9};
