@@ -77,10 +77,11 @@ TEST_F(ChainTest, ItsBombTakesThePlaceOfTheLastPieceThatDies) {
   const std::pair<std::string_view, int> cases[] = {{"     j", 0}, {"     R", 1}};
   for (const auto& [lastPiece, siteRow] : cases) {
     Lay({"YYYYYY", lastPiece});
-    Draw(Snake(7));
+    Trace(Snake(7));
+    GetWell().chain.MatchCheck();  // Before any physics step pushes the bomb aside.
     const auto bomb = std::ranges::find(Board().ballList, BallType::Bomb, &Ball::BallType);
     ASSERT_NE(bomb, Board().ballList.end());
-    EXPECT_NEAR((*bomb)->Pos().y, At(5, siteRow).Pos().y, 0.3f) << lastPiece;
+    EXPECT_EQ((*bomb)->Pos().y, At(5, siteRow).Pos().y) << lastPiece;
   }
 }
 

@@ -115,6 +115,16 @@ TEST(Opening, PlacesEveryKindInItsNumberAndItsSector) {
   EXPECT_EQ(stage.well.markers.GetUfoIndex(), 7);
 }
 
+TEST(Opening, OnlyAWallCodeOfSevenDigitsKeepsThePileOutOfItsCells) {
+  for (const auto& [code, isBuilt] : {std::pair{"1580120", true}, {"158012", false}}) {
+    OpenedStage stage(std::string("scoreGoal=9999 ufoWall=") + code);
+    for (const int cell : {5, 8}) {
+      const BallList inside = stage.well.BallsNear(Fixtures::CellPosition(cell), 0.3f);
+      EXPECT_EQ(inside.empty(), isBuilt) << code << ", cell " << cell;
+    }
+  }
+}
+
 TEST(Opening, KindsWithNothingToPlaceStillMakeTheirDraws) {
   const auto webs = [](const std::string& others) {
     return OpenedStage("webCounts=4 webGoal=4 " + others).NumbersOf(&Ball::isCoverWeb);
