@@ -20,9 +20,8 @@ constexpr float beginnerWinRate = 0.995f;
 constexpr float lessonWinRate = 0.96f;
 constexpr float hardWinRate = 0.32f;
 
-// The bot already knows what a lesson teaches, and a newcomer does not.
-constexpr int beginnerSpareTurns = 6;
-constexpr int lessonSpareTurns = 3;
+constexpr Allowance beginnerAllowance{.spareTurns = 6, .leastTurns = 28};
+constexpr Allowance lessonAllowance{.spareTurns = 3, .leastTurns = 20};
 
 constexpr int movesInAMinute = 15;
 constexpr int ordinaryPlays = 16;
@@ -69,10 +68,10 @@ class Planner {
     if (plan.recipe && plan.recipe->isTimed) plan.moves = movesInAMinute;
     if (stageNum <= lastBeginnerStage) {
       plan.winRate = beginnerWinRate;
-      plan.spareTurns = beginnerSpareTurns;
+      plan.allowance = beginnerAllowance;
     } else if (isGentle) {
       plan.winRate = lessonWinRate;
-      plan.spareTurns = lessonSpareTurns;
+      plan.allowance = lessonAllowance;
     } else if (IsHardStage(stageNum)) {
       plan.winRate = hardWinRate;
     } else {

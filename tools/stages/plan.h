@@ -9,6 +9,13 @@ namespace dw {
 
 inline constexpr int lastBeginnerStage = 20;
 
+// What a newcomer is given beyond the bot's need, since the bot already knows what a lesson
+// teaches.
+struct Allowance {
+  int spareTurns = 0;
+  int leastTurns = 0;
+};
+
 // What one stage is meant to be, before any play.
 struct StagePlan {
   int stageNum = 0;
@@ -17,7 +24,7 @@ struct StagePlan {
   float winRate = 0;               // The share of plays that the bot should win.
   int moves = 0;                   // About how long it should be.
   int plays = 0;                   // How many plays to judge it by.
-  int spareTurns = 0;              // Given on top of what the bot needs.
+  Allowance allowance;
 };
 
 // The mean share of wins around a stage, and the saw-tooth that ordinary stages follow about it.

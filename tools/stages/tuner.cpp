@@ -137,8 +137,8 @@ class Tuner {
   }
 
   int TurnLimit() const {
-    const int turns = std::max(static_cast<int>(std::lround(NeededLimit())), minTurnLimit);
-    return std::min(turns + plan.spareTurns, maxTurnLimit);
+    const int turns = static_cast<int>(std::lround(NeededLimit())) + plan.allowance.spareTurns;
+    return std::clamp(turns, std::max(minTurnLimit, plan.allowance.leastTurns), maxTurnLimit);
   }
 
   // Whether the stage needs about its minute, within the factor `slack`, or a lawful turn limit.
