@@ -7,13 +7,13 @@ namespace dw {
 namespace {
 
 constexpr float pollSeconds = 0.5f;
-constexpr float openingSeconds = 4;  // Until a fresh well has filled and settled.
+constexpr float opening = 4;  // Seconds until a fresh well has filled and settled.
 constexpr int lastNumOfFloorRow = 8;
 constexpr int jewelPanel = 18;
 constexpr int firstStageReminder = 36;
 
 // The pieces that a link runs through besides its colour balls.
-enum class Extra { None, Saucer, Jail, TwoReapers, Ball15 };
+enum class Extra { NoExtra, Saucer, Jail, TwoReapers, Ball15 };
 
 enum class PanelLook { Picture, PictureAndText, Nothing };
 
@@ -25,7 +25,7 @@ struct GuidedLink {
   // The targets: the colour balls with these numbers, then the extra pieces.
   int firstNum = 0;
   int lastNum = 0;
-  Extra extra = Extra::None;
+  Extra extra = Extra::NoExtra;
   // The way of the hand, by places among the targets.
   int handFrom = 0;
   int handTo = 0;
@@ -33,18 +33,20 @@ struct GuidedLink {
   float handDrop = 0;  // World units below the pieces.
 };
 
-using enum TutorialStep;
+using enum Extra;
 using enum PanelLook;
+using enum TutorialStep;
 
 // clang-format off
-//                                 step           wait            panel  look     balls   extra              hand
-constexpr GuidedLink firstLink    {FirstLink,     openingSeconds, 0,  Picture,        2,  4,  Extra::None,       0, 2};
-constexpr GuidedLink saucerLink   {SaucerLink,    openingSeconds, 18, Picture,        2,  7,  Extra::Saucer,     6, 0, 3, 0.5f};
-constexpr GuidedLink webLink      {WebLink,       0,              10, PictureAndText, 2,  4,  Extra::None,       2, 0};
-constexpr GuidedLink jailLink     {JailLink,      0,              25, Picture,        3,  5,  Extra::Jail,       3, 0};
-constexpr GuidedLink reaperLink   {ReaperLink,    0,              0,  Nothing,        16, 22, Extra::TwoReapers, 1, 5};
-constexpr GuidedLink bombLink     {BombLink,      openingSeconds, 1,  PictureAndText, 2,  8,  Extra::None,       0, 6, 3, 0.5f};
-constexpr GuidedLink crossBombLink{CrossBombLink, openingSeconds, 2,  Picture,        2,  8,  Extra::Ball15,     0, 6, 3, 0.5f};
+constexpr GuidedLink
+    //            step           wait     small panel         balls   extra       hand
+    firstLink    {FirstLink,     opening, 0,  Picture,        2,  4,  NoExtra,    0, 2},
+    saucerLink   {SaucerLink,    opening, 18, Picture,        2,  7,  Saucer,     6, 0, 3, 0.5f},
+    webLink      {WebLink,       0,       10, PictureAndText, 2,  4,  NoExtra,    2, 0},
+    jailLink     {JailLink,      0,       25, Picture,        3,  5,  Jail,       3, 0},
+    reaperLink   {ReaperLink,    0,       0,  Nothing,        16, 22, TwoReapers, 1, 5},
+    bombLink     {BombLink,      opening, 1,  PictureAndText, 2,  8,  NoExtra,    0, 6, 3, 0.5f},
+    crossBombLink{CrossBombLink, opening, 2,  Picture,        2,  8,  Ball15,     0, 6, 3, 0.5f};
 // clang-format on
 
 // A target that is not in the well is an empty handle.
@@ -66,11 +68,11 @@ Targets FindTargets(const Lesson& lesson, const GuidedLink& link) {
   Targets targets;
   for (int num = link.firstNum; num <= link.lastNum; ++num) targets.push_back(colorBall(num));
   switch (link.extra) {
-    case Extra::None: break;
-    case Extra::Saucer: targets.push_back(lesson.FindBall(isSaucer)); break;
-    case Extra::Jail: targets.push_back(lesson.FindBall(isJail)); break;
-    case Extra::Ball15: targets.push_back(colorBall(15)); break;
-    case Extra::TwoReapers:
+    case NoExtra: break;
+    case Saucer: targets.push_back(lesson.FindBall(isSaucer)); break;
+    case Jail: targets.push_back(lesson.FindBall(isJail)); break;
+    case Ball15: targets.push_back(colorBall(15)); break;
+    case TwoReapers:
       for (std::size_t i : {0, 1}) targets.push_back(i < reapers.size() ? reapers[i] : nullptr);
   }
   return targets;

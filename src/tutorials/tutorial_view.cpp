@@ -20,7 +20,7 @@ constexpr Vec2 largeDescription{0, -112};
 constexpr Vec2 shortDescription{0, 78};
 constexpr Vec2 smallDescription{0, 228};
 constexpr Vec2 asideDescription{0, -300};
-constexpr float lowestCoveredY = 40;  // By the small panel's description.
+constexpr float lowestCoveredY = 40;          // By the small panel's description.
 constexpr Vec2 closeButtonPosition{292, 62};  // On the small picture.
 constexpr Vec2 understoodPosition{0, -420};
 constexpr Vec2 missionHand{150, -40};
@@ -119,7 +119,8 @@ void TutorialView::ShowTutoSmallObject(int step) {
 }
 
 void TutorialView::KeepDescriptionOff(Vec2 worldPos) {
-  if (Screen::WorldToCanvas(worldPos).y > lowestCoveredY) textTutorialDesc.position = asideDescription;
+  if (Screen::WorldToCanvas(worldPos).y > lowestCoveredY)
+    textTutorialDesc.position = asideDescription;
 }
 
 void TutorialView::ShowPanel(const Sprite& picture, Vec2 at) {
