@@ -56,14 +56,14 @@ void AddRoundBlast(Node& effect, float areaRadius, Color color, int starCount) {
   AddSpray(effect, sparkSprite, starCount / 2, radius, white);
 }
 
-void AddBeam(Node& effect, float degrees, float halfWidth, Color color, Blend blend) {
+void AddBeam(Node& effect, float degrees, float halfWidth, Color color) {
   const float length = ScaleFor(beamSprite, Bomb::wholeRadius).x;
   const FlareStyle beam{.sprite = &beamSprite,
                         .from = {0.3f, 0.4f * halfWidth},
                         .to = {length, 3 * halfWidth},
                         .seconds = 0.55f,
                         .color = color,
-                        .blend = blend};
+                        .blend = Blend::Alpha};
   effect.Add<Flare>(beam).rotation = degrees;
 }
 
@@ -75,10 +75,8 @@ void LargeBlast(Node& effect) { AddRoundBlast(effect, Bomb::largeRadius, purple,
 
 void CrossBlast(Node& effect) {
   const float halfWidth = Bomb::crossHalfWidth + DataMaster::ballColSize;
-  for (const float degrees : {0.0f, 90.0f}) {
-    AddBeam(effect, degrees, halfWidth, orange, Blend::Alpha);
-    AddBeam(effect, degrees, halfWidth / 2, white, Blend::Add);
-  }
+  for (const float degrees : {0.0f, 90.0f}) AddBeam(effect, degrees, halfWidth, orange);
+  for (const float degrees : {0.0f, 90.0f}) AddBeam(effect, degrees, halfWidth / 3, white);
   for (const float degrees : {0.0f, 90.0f, 180.0f, 270.0f}) {
     AddSpray(effect, starParticleSprite, 8, 4, gold).style.direction = {degrees - 6, degrees + 6};
   }
