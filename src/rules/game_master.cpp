@@ -101,15 +101,22 @@ void GameMaster::EndStage() {
 }
 
 void GameMaster::Init() {
-  UIManager& ui = *UIManager::GetInstance();
   well.Init(DBManager::GetInstance()->GetStageInfo(board.stageNum, board.missionStep));
-  ui.status.DrawScore(PlayerInfoManager::GetInstance()->Score());
-  ui.banners.SetActiveMissionClearEffect(false);
   limits.Init();
+  InitInfoUI();
+  UIManager::GetInstance()->banners.SetActiveMissionClearEffect(false);
   goals.Init();
   survival.Init();
   ranked.ResetRankScoreCountUI();
+  loss.Init();
   result.Init();
+}
+
+void GameMaster::InitInfoUI() {
+  UIManager& ui = *UIManager::GetInstance();
+  ui.status.DrawScore(PlayerInfoManager::GetInstance()->Score());
+  ui.limit.DrawLeftTurn(board.leftTurn);
+  ui.limit.DrawTimeCount(board.leftTime);
 }
 
 void GameMaster::AllowPlay() {

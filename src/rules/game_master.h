@@ -82,6 +82,7 @@ class GameMaster : public Manager<GameMaster> {
 
  private:
   void Enter();
+  void InitInfoUI();
   void ResetMissionStepUI();
   void Pause();
   void Resume();

@@ -1,6 +1,7 @@
 #include "rules/goals.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "hud/ui_manager.h"
 #include "profile/player_info_manager.h"
@@ -39,88 +40,99 @@ int CountLive(const BallList& balls, Test test) {
   return static_cast<int>(std::ranges::count_if(balls, isCounted));
 }
 
+GoalBar& Slots() { return UIManager::GetInstance()->goals; }
+
 }  // namespace
 
 void Goals::Init() {
-  UIManager& ui = *UIManager::GetInstance();
-  const StageInfo& stage = game.stage();
+  SetGameGoalTypeMode();
+  ResetTargetCount();
+  ResetBombTargetCount();
+  ResetBossCount();
+  ResetOverCount();
+  ResetColorBoxesTargetCount();
+  for (const auto& [goal, count] : countedGoals) ResetCount(goal, count(game.stage()));
+  ResetSpreadingCount(GoalType::Frog, Sum(game.stage().frogCounts), &Ball::isCoverFrog);
+  ResetSpreadingCount(GoalType::Ice, Sum(game.stage().iceCounts), &Ball::isIceBall);
+  RefreshTargetScoreUI();
+  ResetTargetCombo();
+}
+
+void Goals::SetGameGoalTypeMode() {
+  const GoalSet& goalTypes = game.stage().goalTypes;
   for (int i = 0; i < DataMaster::goalTypeCount; ++i) {
-    goals[i] = {.isOpen = stage.goalTypes.contains(static_cast<GoalType>(i))};
+    goals[i] = {.isOpen = goalTypes.contains(static_cast<GoalType>(i))};
   }
-  ui.goals.SetGameGoalUI(stage.goalTypes);
-
-  InitColorGoals();
-  InitBossGoal();
-  InitOverGoal();
-  InitSpreadingGoals();
-  for (const auto& [goal, count] : countedGoals) ResetCount(goal, count(stage));
-
-  ui.goals.SetTargetScore(stage.scoreGoal);
-  game.board.comboGoalCountMax = stage.comboGoal;
-  ui.goals.SetTargetComboCount(stage.comboGoal);
+  Slots().SetGameGoalUI(goalTypes);
 }
 
 void Goals::ResetCount(GoalType goal, int count) {
   At(goal).left[0] = count;
-  UIManager::GetInstance()->goals.InitCountSlots(goal, count);
+  Slots().InitCountSlots(goal, count);
   DrawCounts(goal, 1);
 }
 
-void Goals::InitColorGoals() {
-  auto& slots = UIManager::GetInstance()->goals;
+void Goals::ResetTargetCount() {
   const StageInfo& stage = game.stage();
   At(GoalType::Star).left = stage.starGoals;
   At(GoalType::ClearAllStar).left = stage.clearStarGoals;
-  slots.InitBallCountSlots(stage.starGoals, stage.clearStarGoals);
+  Slots().InitBallCountSlots(stage.starGoals, stage.clearStarGoals);
   for (int color = 0; color < DataMaster::colorCount; ++color) {
-    slots.SetBallCount(static_cast<BallType>(color), stage.starGoals[color]);
+    Slots().SetBallCount(static_cast<BallType>(color), stage.starGoals[color]);
   }
-  slots.ChangeAllStarGoalCount(0, false);
-
-  std::ranges::copy(stage.specialGoals, At(GoalType::Special).left.begin());
-  slots.InitBombCountSlots(stage.specialGoals);
-  DrawCounts(GoalType::Special, DataMaster::bombTypeCount);
-
-  At(GoalType::ColorBox).left = stage.colorBoxGoals;
-  slots.InitColorBoxCountSlots(stage.colorBoxGoals);
-  DrawCounts(GoalType::ColorBox, DataMaster::colorCount);
+  Slots().ChangeAllStarGoalCount(0, false);
 }
 
-void Goals::InitBossGoal() {
-  auto& slots = UIManager::GetInstance()->goals;
+void Goals::ResetBombTargetCount() {
+  std::ranges::copy(game.stage().specialGoals, At(GoalType::Special).left.begin());
+  Slots().InitBombCountSlots(game.stage().specialGoals);
+  DrawCounts(GoalType::Special, DataMaster::bombTypeCount);
+}
+
+void Goals::ResetBossCount() {
   BoardState& board = game.board;
   board.bossHp = game.stage().bossHp;
   board.leftBoss = game.stage().bossCount;
-  slots.InitBossHpSlots(board.leftBoss, BossIconCode(game.stage()));
-  slots.SetBosssGoalUI(board.leftBoss, board.bossHp);
+  Slots().InitBossHpSlots(board.leftBoss, BossIconCode(game.stage()));
+  Slots().SetBosssGoalUI(board.leftBoss, board.bossHp);
   game.well.markers.ChangeBossHpUI(board.bossHp);
 }
 
-void Goals::InitOverGoal() {
-  UIManager& ui = *UIManager::GetInstance();
+void Goals::ResetOverCount() {
+  LinkGauge& gauge = UIManager::GetInstance()->linkGauge;
   const StageInfo& stage = game.stage();
   At(GoalType::Over).left[0] = stage.overGoal;
-  ui.goals.InitOverCountSlots(stage.overGoal, stage.overCount);
+  Slots().InitOverCountSlots(stage.overGoal, stage.overCount);
   DrawCounts(GoalType::Over, 1);
-  ui.linkGauge.SetActiveOverLinkGauge(stage.overGoal > 0);
-  ui.linkGauge.SetOverLinkGauge(0, stage.overCount);
+  gauge.SetActiveOverLinkGauge(stage.overGoal > 0);
+  gauge.SetOverLinkGauge(0, stage.overCount);
   game.board.overCountLine = stage.overCount != 0 ? stage.overCount : unreachableChain;
 }
 
+void Goals::ResetColorBoxesTargetCount() {
+  At(GoalType::ColorBox).left = game.stage().colorBoxGoals;
+  Slots().InitColorBoxCountSlots(game.stage().colorBoxGoals);
+  DrawCounts(GoalType::ColorBox, DataMaster::colorCount);
+}
+
 // Frogs and ice must go to the last one, so those left over from the step before count too.
-void Goals::InitSpreadingGoals() {
-  const BallList& balls = game.board.ballList;
-  const int frogsLeft = CountLive(balls, [](const Ball& ball) { return ball.isCoverFrog; });
-  const int iceLeft = CountLive(balls, [](const Ball& ball) { return ball.isIceBall; });
-  const int frogs = game.stage().GetFrogGoalCount();
-  const int ice = game.stage().GetIceGoalCount();
-  ResetCount(GoalType::Frog, frogs > 0 ? frogs + frogsLeft : 0);
-  ResetCount(GoalType::Ice, ice > 0 ? ice + iceLeft : 0);
+void Goals::ResetSpreadingCount(GoalType goal, int newCount, bool Ball::*isOfKind) {
+  const int count = newCount + CountLive(game.board.ballList, std::mem_fn(isOfKind));
+  const bool hasSlot = !IsClear(goal) && newCount > 0;
+  ResetCount(goal, hasSlot ? count : 0);
+  At(goal).left[0] = count;
+}
+
+void Goals::RefreshTargetScoreUI() { Slots().SetTargetScore(game.stage().scoreGoal); }
+
+void Goals::ResetTargetCombo() {
+  game.board.comboGoalCountMax = game.stage().comboGoal;
+  Slots().SetTargetComboCount(game.board.comboGoalCountMax);
 }
 
 void Goals::DrawCounts(GoalType goal, int slotCount) {
   for (int i = 0; i < slotCount; ++i) {
-    UIManager::GetInstance()->goals.ChangeGoalCount(goal, At(goal).left[i], false, i);
+    Slots().ChangeGoalCount(goal, At(goal).left[i], false, i);
   }
 }
 
@@ -142,17 +154,17 @@ void Goals::Lower(GoalType goal, int index, int value) {
   int& left = At(goal).left[index];
   left = std::max(left - value, 0);
   // The slot waits for the picture that flies to it; only a new bomb counts at once.
-  UIManager::GetInstance()->goals.ChangeGoalCount(goal, left, goal != GoalType::Special, index);
+  Slots().ChangeGoalCount(goal, left, goal != GoalType::Special, index);
 }
 
 void Goals::RaiseGoalCount(GoalType goal) {
-  UIManager::GetInstance()->goals.ChangeGoalCount(goal, ++At(goal).left[0], true, 0);
+  Slots().ChangeGoalCount(goal, ++At(goal).left[0], true, 0);
 }
 
 void Goals::ChangeScoreGoalCount() {
   if (IsClear(GoalType::Score)) return;
   const int missing = game.stage().scoreGoal - PlayerInfoManager::GetInstance()->Score();
-  UIManager::GetInstance()->goals.SetTargetScore(missing);
+  Slots().SetTargetScore(missing);
 }
 
 void Goals::CheckCompleteAll() {
@@ -169,19 +181,19 @@ bool Goals::IsReached(GoalType goal) {
     case GoalType::Combo: return game.board.comboCount >= game.board.comboGoalCountMax;
     case GoalType::Score:
       return PlayerInfoManager::GetInstance()->Score() >= game.stage().scoreGoal;
-    case GoalType::ClearAllStar: return CheckClearedColors();
+    case GoalType::ClearAllStar: return CheckCompleteClearStarGoal();
     default: return std::ranges::all_of(At(goal).left, [](int left) { return left <= 0; });
   }
 }
 
 // Marks the slot of each colour that has vanished, and answers whether all have.
-bool Goals::CheckClearedColors() {
+bool Goals::CheckCompleteClearStarGoal() {
   bool areAllGone = true;
   for (int color = 0; color < DataMaster::colorCount; ++color) {
     if (LeftCount(GoalType::ClearAllStar, color) <= 0) continue;
     const auto hasColor = [&](const Ball& ball) { return Index(ball.BallType()) == color; };
     const bool isGone = CountLive(game.board.ballList, hasColor) == 0;
-    UIManager::GetInstance()->goals.ChangeAllClearGoalCount(color, isGone);
+    Slots().ChangeAllClearGoalCount(color, isGone);
     areAllGone = areAllGone && isGone;
   }
   return areAllGone;
@@ -189,15 +201,15 @@ bool Goals::CheckClearedColors() {
 
 void Goals::Complete(GoalType goal) {
   At(goal).isOpen = false;
-  auto& slots = UIManager::GetInstance()->goals;
-  if (goal == GoalType::Combo) slots.ChangeComboGoalClear();
-  if (goal == GoalType::Score) slots.SetClearScoreGoalUI();
+  if (goal == GoalType::Combo) Slots().ChangeComboGoalClear();
+  if (goal == GoalType::Score) Slots().SetClearScoreGoalUI();
   if (goal == GoalType::ClearAllStar) game.well.scene.SetActiveAllClearBlock(false);
 }
 
 void Goals::CheckCompleteAllGoal() {
   const BoardState& board = game.board;
   if (board.isDebugMode || board.isStageClear || board.IsRanked()) return;
+  if (game.loss.IsDecided()) return;
   if (std::ranges::none_of(goals, &Goal::isOpen)) game.win.StageClear();
 }
 

@@ -29,7 +29,8 @@ class Goals : public GoalPort {
   void ChangeGoalCount(GoalType goal, int value) override { Lower(goal, 0, value); }
   void RaiseGoalCount(GoalType goal) override;
   void CompleteBossGoal() override { At(GoalType::Boss).isOpen = false; }
-  // Shows the points still missing in place of the whole score goal.
+  // The score goal's plate shows the whole goal, or else the points still missing.
+  void RefreshTargetScoreUI();
   void ChangeScoreGoalCount();
 
   void CheckCompleteAll() override;
@@ -46,14 +47,18 @@ class Goals : public GoalPort {
   Goal& At(GoalType goal) { return goals[Index(goal)]; }
   const Goal& At(GoalType goal) const { return goals[Index(goal)]; }
 
-  void InitColorGoals();
-  void InitBossGoal();
-  void InitOverGoal();
-  void InitSpreadingGoals();
+  void SetGameGoalTypeMode();
+  void ResetTargetCount();
+  void ResetBombTargetCount();
+  void ResetBossCount();
+  void ResetOverCount();
+  void ResetColorBoxesTargetCount();
+  void ResetSpreadingCount(GoalType goal, int newCount, bool Ball::*isOfKind);
+  void ResetTargetCombo();
   void DrawCounts(GoalType goal, int slotCount);
   void Lower(GoalType goal, int index, int value);
   bool IsReached(GoalType goal);
-  bool CheckClearedColors();
+  bool CheckCompleteClearStarGoal();
   void Complete(GoalType goal);
 
   GameMaster& game;

@@ -19,15 +19,16 @@ void Limits::Init() {
   if (game.board.missionStep == 0) {
     ResetTimer();
     ResetTurn();
-  } else {
-    SetLeftTime(game.board.leftTime);
-    SetLeftTurn(game.board.leftTurn);
   }
+  SetGameLimitType();
+  HideWarningEffect();
+  ResetShuffleGauge();
+}
+
+void Limits::SetGameLimitType() {
   UIManager& ui = *UIManager::GetInstance();
   ui.limit.SetGameLimitUI(game.board.limitType);
   ui.shake.SetActiveShuffleGauge(game.board.limitType == LimitType::Turn);
-  HideWarningEffect();
-  SetShuffleGauge(DataMaster::shuffleValueMax);
 }
 
 void Limits::ResetGameLimiter() {
@@ -59,7 +60,7 @@ void Limits::FinishTurn() {
   SetLeftTurn(board.leftTurn - 1);
   CountDownTimeBombs();
   UpdateWarning(board.leftTurn <= DataMaster::turnCountDown);
-  SetShuffleGauge(DataMaster::shuffleValueMax);
+  ResetShuffleGauge();
   if (!board.isStageClear && board.leftTurn <= 0) RunOut();
 }
 
@@ -160,6 +161,8 @@ bool Limits::MayShake() const {
 void Limits::UseShuffle(bool isShotClick) {
   SetShuffleGauge(isShotClick ? shuffleGaugeValue - 1 : 0);
 }
+
+void Limits::ResetShuffleGauge() { SetShuffleGauge(DataMaster::shuffleValueMax); }
 
 void Limits::SetShuffleGauge(float value) {
   shuffleGaugeValue = value;

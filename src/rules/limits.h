@@ -34,10 +34,12 @@ class Limits {
   void UseShuffle(bool isShotClick);
 
  private:
+  void SetGameLimitType();
   void CountDownTimeBombs();
   void RunOut();
   void UpdateWarning(bool isLow);
   void ShowWarningEffect();
+  void ResetShuffleGauge();
   void SetShuffleGauge(float value);
   bool MayShake() const;
   Sequence PlayTurnDelayCounter();

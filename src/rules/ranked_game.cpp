@@ -10,23 +10,36 @@
 namespace dw {
 
 void RankedGame::ResetRankScoreCountUI() {
-  UIManager& ui = *UIManager::GetInstance();
   const BoardState& board = game.board;
-  ui.rankGoal.SetRankGameGoalUI(board.rankGameType);
-  if (!board.IsRanked()) return;
+  UIManager::GetInstance()->rankGoal.SetRankGameGoalUI(board.rankGameType);
   if (board.rankGameType == RankGameType::Combo) {
-    ui.rankGoal.SetTargetRankCombo(0);
-    ui.rankGoal.SetBestRankCombo(Record());
+    RefreshTargetRankComboUI();
   } else if (board.IsRankedByLink()) {
-    ui.rankGoal.SetTargetRankLink(0);
-    ui.rankGoal.SetBestRankLink(Record());
-    ui.linkGauge.SetActiveOverLinkGauge(true);
-    ui.linkGauge.SetOverLinkGauge(0, DataMaster::matchSuccessCount);
-    ui.linkGauge.SetOverLinkGaugeIconRank();
-  } else {
-    ui.rankGoal.SetTargetRankScore(0);
-    ui.rankGoal.SetBestRankScore(Record());
+    RefreshTargetRankLinkUI();
+  } else if (board.IsRanked()) {
+    RefreshTargetRankScoreUI();
   }
+}
+
+void RankedGame::RefreshTargetRankScoreUI() {
+  RankGoal& goal = UIManager::GetInstance()->rankGoal;
+  goal.SetTargetRankScore(0);
+  goal.SetBestRankScore(Record());
+}
+
+void RankedGame::RefreshTargetRankLinkUI() {
+  UIManager& ui = *UIManager::GetInstance();
+  ui.rankGoal.SetTargetRankLink(0);
+  ui.rankGoal.SetBestRankLink(Record());
+  ui.linkGauge.SetActiveOverLinkGauge(true);
+  ui.linkGauge.SetOverLinkGauge(0, DataMaster::matchSuccessCount);
+  ui.linkGauge.SetOverLinkGaugeIconRank();
+}
+
+void RankedGame::RefreshTargetRankComboUI() {
+  RankGoal& goal = UIManager::GetInstance()->rankGoal;
+  goal.SetTargetRankCombo(0);
+  goal.SetBestRankCombo(Record());
 }
 
 int RankedGame::Value() const {

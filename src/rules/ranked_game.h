@@ -20,6 +20,9 @@ class RankedGame {
   void OnClickedShowMyRankButton();
 
  private:
+  void RefreshTargetRankScoreUI();
+  void RefreshTargetRankLinkUI();
+  void RefreshTargetRankComboUI();
   Sequence PlayFinishRankGame();
   int Value() const;
   int Record() const;

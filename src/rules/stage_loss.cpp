@@ -50,7 +50,9 @@ Sequence StageLoss::PlayWaitCheckGameOver() {
 
 void StageLoss::BarContinue() { game.board.retryCount = -1; }
 
-void StageLoss::GameSetReady() {
+void StageLoss::GameSetReady() { game.Start(PlayGameSetReady()); }
+
+Sequence StageLoss::PlayGameSetReady() {
   UIManager& ui = *UIManager::GetInstance();
   ClosePopups();
   game.SetGamePlayable(false);
@@ -59,8 +61,8 @@ void StageLoss::GameSetReady() {
   ui.shake.SetActiveForceButtonEffect(false);
   ui.banners.SetActiveTimeUpText(false);
   if (game.board.isStageClear) {
-    game.Start(game.well.bombs.ClearAllBombPlay());
-    return;
+    co_await game.well.bombs.ClearAllBombPlay();
+    co_return;
   }
   game.scene.store.SetInt(StoreKeys::failCount, ++game.board.failCount);
   game.scene.store.Save();
@@ -93,14 +95,25 @@ Sequence StageLoss::PlayContinueOffer() {
   game.SendStageEvent(AnalyticsType::stage_Gameover);
   AudioManager::GetInstance()->PlayContinueBgm();
   co_await NextFrame();
+  if (board.isStageClear) co_return;
   if (board.isComboMode && board.comboCountTemp > 0) {
     ui.marks.SetComboEffect(true, board.comboCountTemp);
   }
   ui.continueOffer.ShowGameContinueUI(board.limitType, RankGameType::End, 0, 0);
 }
 
+void StageLoss::WithdrawOffer() {
+  UIManager& ui = *UIManager::GetInstance();
+  if (!ui.IsActivedContinuePopup()) return;
+  ui.continueOffer.HideGameContinueUI();
+  PlayerInfoManager::GetInstance()->charge.HideChargePopup();
+  ui.SetActiveAllBlackFrame(false);
+  game.start.PlayGameMusic();
+}
+
 Sequence StageLoss::PlayGameOver() {
   UIManager& ui = *UIManager::GetInstance();
+  isDecided = true;
   AudioManager::GetInstance()->PlayFailBgm();
   ui.marks.SetComboEffect(false, 0);
   game.result.ClearEffects();
@@ -146,6 +159,7 @@ void StageLoss::Continue(bool isDelay) {
 Sequence StageLoss::PlayContinue(bool isDelay) {
   BoardState& board = game.board;
   UIManager& ui = *UIManager::GetInstance();
+  isDecided = true;
   if (isDelay) co_await Seconds(0.5f);
   ++board.retryCount;
   ui.continueOffer.HideGameContinueUI();
@@ -176,7 +190,7 @@ void StageLoss::ResumePlay() {
   game.start.PlayGameMusic();
   if (board.limitType == LimitType::Turn) game.start.ShowStartUI();
   game.SetGamePlayable(true);
-  board.isStageClear = false;
+  board.isStageClear = isDecided = false;
   board.isGameMode = true;
   UIManager::GetInstance()->shake.SetActiveForceButtonEffect(false);
   game.counters.StartScoreCounter();

@@ -12,6 +12,7 @@ class StageLoss {
  public:
   explicit StageLoss(GameMaster& game) : game(game) {}
 
+  void Init() { isDecided = false; }
   // Starts the last look, unless one is under way.
   void CheckGameOver();
   // Freezes the stage and sends it to its result if it is won, else to the game over.
@@ -20,6 +21,11 @@ class StageLoss {
   void ClosePopups();
   // The loss that comes next is final.
   void BarContinue();
+  // A saucer's last hit or a falling drop can meet the last goal even after the last look. While
+  // the continue is on offer that still wins, and takes the offer back.
+  void WithdrawOffer();
+  // Such a goal wins nothing once the game is over, nor until a continue has resumed play.
+  bool IsDecided() const { return isDecided; }
 
   // Gives the stage five turns or fifteen seconds. The delay lets a video close first.
   void Continue(bool isDelay);
@@ -31,6 +37,7 @@ class StageLoss {
 
  private:
   Sequence PlayWaitCheckGameOver();
+  Sequence PlayGameSetReady();
   void GameOver();
   Sequence PlayContinueOffer();
   Sequence PlayGameOver();
@@ -39,6 +46,7 @@ class StageLoss {
   Sequence PlayRetryButton();
 
   GameMaster& game;
+  bool isDecided = false;
   SequenceId continuing = SequenceId::None;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/scene.h"
 #include "profile/game_progress.h"
 #include "profile/player_info_manager.h"
+#include "profile/saturating.h"
 #include "rules/game_master.h"
 #include "services/ad_manager.h"
 #include "services/analytics_type.h"
@@ -42,6 +43,8 @@ int GoldForNewStars(const StarGold& gold, int preStars, int stars) {
   for (int star = std::max(preStars, 0); star < stars; ++star) sum += gold[star];
   return sum;
 }
+
+void GetCoin(int count) { PlayerInfoManager::GetInstance()->wallet.AddGold(count); }
 
 }  // namespace
 
@@ -82,7 +85,8 @@ void StageResult::SendItemEvents() {
 void StageResult::ReportProgress() {
   const BoardState& board = game.board;
   Store& store = game.scene.store;
-  const int totalRescued = store.GetInt(StoreKeys::totalRescueStar) + board.rescueStarCount;
+  const int totalRescued =
+      SaturatingSum(store.GetInt(StoreKeys::totalRescueStar), board.rescueStarCount);
   store.SetInt(StoreKeys::totalRescueStar, totalRescued);
   for (const auto [threshold, achievement] : stageMilestones) {
     if (board.stageNum >= threshold) UnlockOnce(achievement);
@@ -136,7 +140,7 @@ void StageResult::SaveGameData(int stars, int preStars) {
   Store& store = game.scene.store;
   const int stageNum = game.board.stageNum;
   if (preStars < stars) {
-    profile.wallet.AddGold(GoldForNewStars(paidGold, preStars, stars));
+    GetCoin(GoldForNewStars(paidGold, preStars, stars));
     store.SetInt(StoreKeys::StageStar(stageNum), stars);
     GameProgress::GetInstance()->InputData(stageNum, stars);
   }

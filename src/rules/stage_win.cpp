@@ -58,6 +58,7 @@ void StageWin::StopPlay() {
 
 Sequence StageWin::PlayStageClear() {
   UIManager& ui = *UIManager::GetInstance();
+  game.loss.WithdrawOffer();
   StopPlay();
   game.lessons.Abandon();
   ui.marks.SetComboEffect(false, 0);

@@ -54,8 +54,6 @@ Sequence PlayTutorialItem(Lesson lesson) {
   co_await PointUntilDone(lesson, lesson.FindBomb(), TutorialStep::BombItemBlast);
 
   lesson.view.HideTutoObject();
-  // Without a target the item is still selected, and from now on it would be a real one.
-  lesson.well.items.CancelUseItem();
   GiveBombItem(lesson);
   lesson.board.isTutorialMission = false;
   lesson.game.start.ShowStartUI();

@@ -128,11 +128,11 @@ Sequence PlayTutorialUFO(Lesson lesson) {
 
   lesson.board.tutorialStep = TutorialStep::SaucerDemoBomb1;
   well.specials.ufoHpMaxs[0] = toughSaucerHp;
-  const Handle<Ball> saucer = well.specials.CreateUFOBall(0);
-  if (saucer) saucer->MoveTo({0, tutorialRowHeight});
+  if (Ball* saucer = well.specials.CreateUFOBall(0)) saucer->MoveTo({0, tutorialRowHeight});
   co_await Seconds(0.5f);
   co_await PlayBombs(lesson, saucerBombPanel, TutorialStep::SaucerDemoBomb1);
-  if (IsAlive(saucer)) well.obstacles.DamageToUFO(*saucer, fatalDamage);
+  const auto isSaucer = [](const Ball& ball) { return ball.BallType() == BallType::UFO; };
+  if (Ball* saucer = lesson.FindBall(isSaucer)) well.obstacles.DamageToUFO(*saucer, fatalDamage);
   co_await Seconds(1);
   StartRealStage(lesson, saucerReminder);
 }

@@ -36,7 +36,7 @@ constexpr Vec2 arrowBob{0, -20};
 
 FocusBox::FocusBox(Node& parent)
     : Node(parent),
-      frame(Add<Image>(ResourceManager::focusBoxSprite, boxSize)),
+      transTutorialFocusBox(Add<Image>(ResourceManager::focusBoxSprite, boxSize)),
       objFocusArrow(Add<Image>(ResourceManager::focusArrowSprite)),
       imageNewItemPopup(Add<Image>(ResourceManager::focusBubbleSprite, captionSize)),
       textNewItemText(AddLabel(imageNewItemPopup, {}, captionSize - Vec2{72, 56},

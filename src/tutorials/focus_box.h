@@ -19,7 +19,7 @@ class FocusBox : public Node {
   // Puts the arrow under the box, or over it.
   void SetFocusArrowPos(bool isDownPos);
 
-  Image& frame;
+  Image& transTutorialFocusBox;
   Image& objFocusArrow;
   Image& imageNewItemPopup;
   Label& textNewItemText;

@@ -115,8 +115,9 @@ void ShowPanel(const Lesson& lesson, const GuidedLink& link) {
 void Guide(const Lesson& lesson, const GuidedLink& link, const Targets& targets,
            DeadEndWatch& watch) {
   const BallList pieces = Pieces(targets);
-  if (!pieces.empty() && !watch.IsDeadEnd(link.step, pieces))
+  if (!pieces.empty() && !watch.IsDeadEnd(link.step, pieces)) {
     return Highlight(lesson, link, pieces);
+  }
   lesson.board.tutorialStep = Next(link.step);
   lesson.well.stroke.UnMarkAll();
   lesson.well.scene.SetSelectBlack(false);
@@ -125,6 +126,7 @@ void Guide(const Lesson& lesson, const GuidedLink& link, const Targets& targets,
 
 Sequence PlayLink(Lesson lesson, GuidedLink link) {
   lesson.Begin(link.step);
+  lesson.ui.SetActiveBlackFrame(true);
   if (link.firstWait > 0) co_await Seconds(link.firstWait);
   ShowPanel(lesson, link);
   co_await Seconds(pollSeconds);

@@ -10,6 +10,7 @@ namespace {
 constexpr Vec2 textBox{592, 210};
 constexpr Vec2 padding{48, 40};
 constexpr float minHeight = 84;
+constexpr float topEdge = 110;
 
 }  // namespace
 
@@ -26,7 +27,7 @@ void LessonText::SetText(std::string_view text) {
 void LessonText::Draw(Painter&) {
   const float height = std::max(label.Layout().size.y + padding.y, minHeight);
   card.size = Vec2{textBox.x + padding.x, height};
-  card.position.y = -height / 2;
+  card.position.y = topEdge - height / 2;
 }
 
 }  // namespace dw

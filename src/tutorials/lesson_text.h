@@ -5,8 +5,8 @@
 
 namespace dw {
 
-// A lesson's words on a card that is just tall enough for them, and absent without any. Its origin
-// is the middle of the card's top edge.
+// A lesson's words on a card that is just tall enough for them, and absent without any. The card
+// grows downward from a fixed edge above the origin, so that a short text hides little of the pile.
 class LessonText : public Node {
  public:
   explicit LessonText(Node& parent);

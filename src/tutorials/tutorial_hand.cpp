@@ -19,7 +19,7 @@ TutorialHand::TutorialHand(Node& parent)
     : Node(parent),
       objTutoFocusHandFrame(Add<Button>(Uniform(Button::minTouchSize))),
       glove(Add<Image>()),
-      tween(TweenPosition(glove, {}, {}, {})) {
+      tweenPosTutorialHand(TweenPosition(glove, {}, {}, {})) {
   auto& ring = objTutoFocusHandFrame.Add<Image>(ResourceManager::ringSprite, ringSize);
   ring.color = Palette::gold;
   TweenScale(ring, 1, 1.2f, {0.5f, Ease::InOut, Repeat::PingPong}).Restart();
@@ -32,14 +32,14 @@ void TutorialHand::PlayTutorialHandMove(Vec2 from, Vec2 to, float duration) {
 }
 
 void TutorialHand::SetPath(Vec2 from, Vec2 to) {
-  tween.from = from + fingertip;
-  tween.to = to + fingertip;
+  tweenPosTutorialHand.from = from + fingertip;
+  tweenPosTutorialHand.to = to + fingertip;
 }
 
 void TutorialHand::PlayTutorialHandClick(Vec2 pos) {
   position = pos;
-  tween.from = -tapReach;
-  tween.to = tapReach;
+  tweenPosTutorialHand.from = -tapReach;
+  tweenPosTutorialHand.to = tapReach;
   Play(ResourceManager::handClickBigSprite, {0.75f, Ease::InOut, Repeat::PingPong});
 }
 
@@ -47,8 +47,8 @@ void TutorialHand::Play(const Sprite& look, Timing timing) {
   objTutoFocusHandFrame.SetActive(false);
   glove.SetSprite(look);
   SetActive(true);
-  tween.timing = timing;
-  tween.Restart();
+  tweenPosTutorialHand.timing = timing;
+  tweenPosTutorialHand.Restart();
 }
 
 }  // namespace dw

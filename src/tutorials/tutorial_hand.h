@@ -18,7 +18,9 @@ class TutorialHand : public Node {
   void PlayTutorialHandClick(Vec2 pos);
   void SetPositionTutorialHandClick(Vec2 pos) { position = pos; }
   void HideTutorialHand() { SetActive(false); }
-  bool IsTapping() const { return IsShown() && tween.timing.repeat == Repeat::PingPong; }
+  bool IsTapping() const {
+    return IsShown() && tweenPosTutorialHand.timing.repeat == Repeat::PingPong;
+  }
 
   // A ring around the tapped point, which may itself be tapped.
   Button& objTutoFocusHandFrame;
@@ -27,7 +29,7 @@ class TutorialHand : public Node {
  private:
   void Play(const Sprite& look, Timing timing);
 
-  Tween& tween;
+  Tween& tweenPosTutorialHand;
 };
 
 }  // namespace dw

@@ -15,16 +15,15 @@ namespace {
 
 constexpr Vec2 largePicture{0, 155};
 constexpr Vec2 smallPicture{0, 300};
-// A description hangs from the lower edge of its picture, so that it hides little of the pile.
-constexpr Vec2 largeDescription{0, -112};
-constexpr Vec2 shortDescription{0, 78};
-constexpr Vec2 smallDescription{0, 228};
-constexpr Vec2 asideDescription{0, -300};
-constexpr float lowestCoveredY = 40;          // By the small panel's description.
+constexpr Vec2 largeDescription{0, -220};
+constexpr Vec2 shortDescription{0, -30};
+constexpr Vec2 smallDescription{0, 100};
+constexpr Vec2 asideDescription{0, -410};
+constexpr float lowestCoveredY = 20;          // By the small panel's description.
 constexpr Vec2 closeButtonPosition{292, 62};  // On the small picture.
 constexpr Vec2 understoodPosition{0, -420};
 constexpr Vec2 missionHand{150, -40};
-constexpr Vec2 missionText{0, -190};
+constexpr Vec2 missionText{0, -300};
 
 constexpr Vec2 offScreen{860, 0};
 constexpr float slideSeconds = 0.5f;
@@ -93,6 +92,12 @@ void TutorialView::ClearFrame() {
 }
 
 void TutorialView::ShowTutoObject(int step) {
+  // The panel before this one may still be on its way out.
+  StopSequences();
+  Start(PlayShowTutoObject(step));
+}
+
+Sequence TutorialView::PlayShowTutoObject(int step) {
   ShowPanel(PictureOf(ResourceManager::tutotialImage, step), largePicture);
   closeButton.SetActive(false);
   const bool isShort = std::ranges::count(shortPanels, step) > 0;
@@ -103,10 +108,12 @@ void TutorialView::ShowTutoObject(int step) {
   } else {
     UIManager::GetInstance()->SetActiveBlackFrame(true);
   }
-  Start(PlayShowDescription());
+  co_await Seconds(slideSeconds);
+  ShowTextTutorialDesc();
 }
 
 void TutorialView::ShowTutoSmallObject(int step) {
+  StopSequences();
   ShowPanel(PictureOf(ResourceManager::tutotialImageSmall, step), smallPicture);
   // Closing the panel would take a lesson's hand away with it.
   const BoardState& board = GameMaster::GetInstance()->board;
@@ -124,19 +131,12 @@ void TutorialView::KeepDescriptionOff(Vec2 worldPos) {
 }
 
 void TutorialView::ShowPanel(const Sprite& picture, Vec2 at) {
-  // The panel before this one may still be on its way out.
-  StopSequences();
   ClearFrame();
   imageTutorialText.SetSprite(picture);
   imageTutorialText.position = at;
   imageTutorialText.SetActive(true);
   SetActiveTutorialFrame(true);
   tweenPosTutoIn.Restart();
-}
-
-Sequence TutorialView::PlayShowDescription() {
-  co_await Seconds(slideSeconds);
-  ShowTextTutorialDesc();
 }
 
 void TutorialView::HideTutoObject() {
@@ -172,9 +172,9 @@ void TutorialView::ShowTutoMissionInfoHand(int missionNum) {
 }
 
 void TutorialView::SetActiveFrameButton(bool isOn) {
-  if (isOn)
-    understoodButton.label.SetText(PlayerInfoManager::GetInstance()->Text(TextCode::Tutorial32));
   objTutoFrameButton.SetActive(isOn);
+  if (!isOn) return;
+  understoodButton.label.SetText(PlayerInfoManager::GetInstance()->Text(TextCode::Tutorial32));
 }
 
 }  // namespace dw

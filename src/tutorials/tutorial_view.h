@@ -56,7 +56,7 @@ class TutorialView : public Node {
  private:
   void ShowPanel(const Sprite& picture, Vec2 at);
   void ClearFrame();
-  Sequence PlayShowDescription();
+  Sequence PlayShowTutoObject(int step);
   Sequence PlayHideTutoObject();
 
   Tween& tweenPosTutoIn;

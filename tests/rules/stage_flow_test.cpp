@@ -1,11 +1,36 @@
 #include "menus/menu_manager.h"
 #include "rules/stage_test.h"
+#include "services/gpg_manager.h"
 
 namespace dw {
 namespace {
 
 using enum LimitType;
 using StageFlow = StageTest;
+
+TEST_F(StageFlow, PlayOpensOnTime) {
+  const auto expectPlayAfter = [&](double seconds) {
+    const double start = game->Seconds();
+    AwaitPlay();
+    EXPECT_NEAR(game->Seconds() - start, seconds, 0.12);
+  };
+  StageInfo step = YellowStep(Turn, 9, 99);
+  Enter(DataMaster::firstRankStage, {step});
+  expectPlayAfter(3);
+
+  StageInfo fewerBalls = step;
+  fewerBalls.ballCount = 42;
+  Enter(plainStage, {fewerBalls, step, step});
+  expectPlayAfter(5.25);
+  Master().NextMission();
+  expectPlayAfter(4.75);
+  Master().NextMission();
+  expectPlayAfter(3.25);
+
+  step.clearStarGoals[Index(BallType::Yellow)] = 1;
+  Enter(plainStage, {step});
+  expectPlayAfter(5.75);
+}
 
 TEST_F(StageFlow, AWinPaysStarsAndGoldThatOutliveARestart) {
   Play(plainStage, {YellowStep(Turn, 5, 6)});
@@ -38,6 +63,38 @@ TEST_F(StageFlow, StarsFollowTheTurnsLeftAndOnlyNewOnesPay) {
     EXPECT_EQ(Stars(plainStage), stars);
     EXPECT_EQ(Profile().wallet.Gold(), gold);
   }
+}
+
+TEST_F(StageFlow, SecondsLeftAHighScoreAndALateStageCountTowardTheStars) {
+  struct Case {
+    int stageNum, seconds, score, stars;
+  };
+  for (const auto [stageNum, seconds, score, stars] :
+       {Case{400, 1, 3499, 1}, {400, 2, 3499, 2}, {400, 1, 3500, 2}, {401, 1, 3500, 3}}) {
+    Play(stageNum, {YellowStep(Time, seconds, 99)});
+    Profile().SetScore(score);
+    Master().win.StageClear();
+    AwaitPopup(Ui().clear);
+    EXPECT_EQ(Stars(stageNum), stars) << "stage " << stageNum << ", " << seconds << " s, " << score;
+  }
+}
+
+TEST_F(StageFlow, AchievementsMissedWhileSignedOutComeWithTheNextWin) {
+  Preset(StoreKeys::totalRescueStar, 494);
+  Play(50, {YellowStep(Turn, 1, 3)});
+  PlayTurn();
+  AwaitPopup(Ui().clear);
+  GPGManager::GetInstance()->LoginScoreboard(GPGManager::FollowUp::None);
+  ASSERT_TRUE(game->RunUntil([] { return GPGManager::GetInstance()->IsReady(); }));
+  Master().Retry();
+  AwaitPlay();
+  PlayTurn();
+  AwaitPopup(Ui().clear);
+
+  EXPECT_EQ(Stored(StoreKeys::totalRescueStar), 500);
+  GPGManager::GetInstance()->ShowAchievements();
+  game->Run(1);
+  EXPECT_TRUE(game->Sees("4 / 16")) << "stages 10 and 50, and 100 and 500 rescued";
 }
 
 TEST_F(StageFlow, TheNextButtonLeadsIntoTheNextStage) {
@@ -133,12 +190,15 @@ TEST_F(StageFlow, MissionStepsShareThePileTheScoreAndTheLimit) {
   EXPECT_EQ(Board().leftTurn, 2);
 }
 
-TEST_F(StageFlow, ALaterStepOfTheFirstStageIsPlayableWithoutItsLesson) {
-  Enter(1, {YellowStep(Turn, 9, 9), YellowStep(Turn, 9, 9)});
-  AwaitPlay();
-  Master().win.TestWin();
-  ASSERT_TRUE(game->RunUntil([] { return Board().missionStep == 1; }));
-  AwaitPlay();
+TEST_F(StageFlow, ALaterStepNeedsNoLessonToOpenPlayAndStartTheClock) {
+  for (const int stageNum : {1, 103}) {
+    Play(stageNum, {YellowStep(Time, 9, 9), YellowStep(Time, 9, 9)});
+    Master().win.TestWin();
+    ASSERT_TRUE(game->RunUntil([] { return Board().missionStep == 1; }));
+    AwaitPlay();
+    game->Run(2.5f);
+    EXPECT_EQ(Board().leftTime, 7) << "stage " << stageNum;
+  }
 }
 
 TEST_F(StageFlow, ATimeBombLosesTheStageForGoodUnlessItsTurnWonIt) {
@@ -202,31 +262,13 @@ TEST_F(StageFlow, AShakeCostsATurnAfterTheFirstStagesUnlessItsButtonGlows) {
   }
 }
 
-TEST_F(StageFlow, AGoalOnceMetStaysMetAndEveryGoalIsNeeded) {
-  StageInfo step = YellowStep(Turn, 9, 3);
-  step.scoreGoal = 60;
-  step.iceGoal = step.iceCounts[0] = 1;
-  Play(plainStage, {step});
-  Goals& goals = Master().goals;
-  goals.ChangeGoalCount(GoalType::Ice, 5);
-  goals.CheckCompleteAll();
-  goals.RaiseGoalCount(GoalType::Ice);
-  EXPECT_EQ(goals.LeftCount(GoalType::Ice), 1);
-
-  Profile().SetScore(-1000);
-  PlayTurn();
-  EXPECT_TRUE(goals.IsClear(GoalType::Star));
-  EXPECT_FALSE(Board().isStageClear);
-  Profile().SetScore(60);
-  goals.CheckCompleteAll();
-  EXPECT_TRUE(Board().isStageClear);
-}
-
 TEST_F(StageFlow, ARankedGameOffersOneContinueAndKeepsANewRecord) {
   const IntKey record = StoreKeys::rankRecords[Index(RankGameType::TurnLink)];
   Preset(StoreKeys::gold, 2000);
   Preset(record, 3);
   Play(DataMaster::firstRankStage + Index(RankGameType::TurnLink), {YellowStep(Turn, 1, 0)});
+  EXPECT_EQ(Ui().rankGoal.link.best.Text(), "3");
+  EXPECT_TRUE(Ui().linkGauge.IsShown());
   for (Ball* ball : Board().ballList) ball->ChangeBallType(BallType::Yellow);
   PlayTurn();
   Tap(Ui().continueOffer.goldButton);

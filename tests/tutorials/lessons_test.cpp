@@ -152,6 +152,16 @@ TEST_F(LessonTest, ANewBombIsExplainedOnceAndOnlyItCanBeTouched) {
   ExpectNothingLeftBehind();
 }
 
+TEST_F(LessonTest, NeitherALateReminderNorItsOwnWordsHideANewBomb) {
+  Enter(1);
+  FollowUntil([] { return Board().IsTakingInput() && !Board().isTutorialMission; });
+  Master().well.bombs.CreateBomb(*Board().ballList.back(), BombType::BombS, false);
+  game->Run(4);
+  EXPECT_TRUE(View().hand.IsTapping());
+  EXPECT_TRUE(game->Sees(Profile().Text(TextCode::Tutorial3)));
+  EXPECT_GT(View().hand.CanvasPosition().y - View().textTutorialDesc.CanvasPosition().y, 160);
+}
+
 TEST_F(LessonTest, TheWinningChainsBombHasNoLessonOverTheResult) {
   Play(5, {YellowStep(LimitType::Turn, 9, 6)});
   DrawChain(6);
@@ -170,6 +180,14 @@ TEST_F(LessonTest, TheChestBombGoesOffOnceHoweverFastItsPanelIsTappedAway) {
   game->Run(4);
   EXPECT_EQ(game->devices.sound.TimesPlayed("bombSE.2"), 1);
   ExpectNothingLeftBehind();
+}
+
+TEST_F(LessonTest, TheFrogLessonLaysItsBlockWithoutDoublingAFrog) {
+  Enter(113);
+  AwaitPlay();
+  const BallList& balls = Board().ballList;
+  EXPECT_TRUE(balls[23]->isCoverFrog && balls[31]->isCoverFrog && balls[39]->isCoverFrog);
+  EXPECT_EQ(std::ssize(Board().frogList), std::ranges::count_if(balls, &Ball::isCoverFrog));
 }
 
 TEST_F(LessonTest, TheBombItemLessonCostsNothingAndLeavesAGift) {
