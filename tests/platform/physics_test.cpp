@@ -52,7 +52,8 @@ TEST(PhysicsTest, FortyNineWobblinsSettleIntoAClosePile) {
   for (const Body* ball : pile.balls) {
     EXPECT_TRUE(inside.Contains(ball->node.position));
     EXPECT_LT(Length(ball->Velocity()), 0.2f);
-    neighbours += pile.scene.physics.OverlapCircle(ball->node.position, 0.8f, MaskOf(ballLayer)).size() - 1;
+    neighbours +=
+        pile.scene.physics.OverlapCircle(ball->node.position, 0.8f, MaskOf(ballLayer)).size() - 1;
   }
   EXPECT_NEAR(static_cast<double>(neighbours) / 49, 4.9, 0.4);
 }
@@ -79,7 +80,8 @@ TEST(PhysicsTest, AFallingBodyPassesATriggerAndLands) {
   Node& world = game.scene.world;
   std::string log;
   world.Add().Attach<Body>(0, Shape::Box({10, 2}, {0, -1}), Freeze::Everything);
-  auto& gate = world.AddAt({0, 2}).Attach<Trigger>(MaskOf(ballLayer), std::vector{Shape::Circle(0.2f)});
+  auto& gate =
+      world.AddAt({0, 2}).Attach<Trigger>(MaskOf(ballLayer), std::vector{Shape::Circle(0.2f)});
   gate.onEnter = [&](Collider&) { log += "enter "; };
   gate.onExit = [&](Collider&) { log += "exit "; };
   auto& ball = world.AddAt({0, 4}).Attach<Body>(ballLayer, Shape::Circle(ballRadius));
