@@ -67,30 +67,30 @@ void Banner::OnShown() {
 
 Banners::Banners(Node& parent)
     : Node(parent),
-      ready(Add<Banner>(readyBannerSprite)),
-      go(Add<Banner>(goBannerSprite)),
-      clear(Add<Banner>(clearBannerSprite)),
-      timeUp(Add<Banner>(timeUpBannerSprite)),
-      missionFail(Add<Banner>(levelFailTextEN)),
-      levelUp(Add<Banner>(levelUpBannerSprite)),
-      fever(Add<Banner>(feverBannerSprite)),
-      rankGameWin(Add<Banner>(rankComplete)),
+      objStageReadyEffect(Add<Banner>(readyBannerSprite)),
+      objStageGoEffect(Add<Banner>(goBannerSprite)),
+      objGameClearText(Add<Banner>(clearBannerSprite)),
+      objTimeUpText(Add<Banner>(timeUpBannerSprite)),
+      objMissionFailText(Add<Banner>(levelFailTextEN)),
+      objLevelUpText(Add<Banner>(levelUpBannerSprite)),
+      objFeverEffect(Add<Banner>(feverBannerSprite)),
+      objRankGameWinText(Add<Banner>(rankComplete)),
       clearCharEffect1(Add<ClearDancer>()),
-      imageFeverHand(Add<Image>(handClickSmallSprite)),
+      imageFeverHand(AddAt<Image>({0, -180}, handClickSmallSprite)),
       objMissionClearEffect(AddConfetti(*this)) {
   sortOrder = CanvasLayer::banner;
   // Play begins under "go", so nothing may hide the pile.
-  go.streak.SetActive(false);
+  objStageGoEffect.streak.SetActive(false);
 }
 
 void Banners::Init(LanguageType language) {
   for (const auto& child : Children()) child->SetActive(false);
-  missionFail.image.SetSprite(missionFailCaption.For(language));
+  objMissionFailText.image.SetSprite(missionFailCaption.For(language));
 }
 
 void Banners::HideStartUI() {
-  ready.SetActive(false);
-  go.SetActive(false);
+  objStageReadyEffect.SetActive(false);
+  objStageGoEffect.SetActive(false);
 }
 
 void Banners::ShowClearCharEffect() { Start(PlayClearCharEffect()); }
@@ -98,16 +98,16 @@ void Banners::ShowClearCharEffect() { Start(PlayClearCharEffect()); }
 Sequence Banners::ShowStageStartEffect(float delayTime) {
   AudioManager& audio = *AudioManager::GetInstance();
   const bool hasReady = delayTime > 0;
-  ready.SetActive(hasReady);
+  objStageReadyEffect.SetActive(hasReady);
   if (hasReady) audio.PlayReadySE();
   co_await Seconds(delayTime);
 
   audio.PlayStageStartSE();
-  ready.SetActive(false);
-  go.SetActive(true);
+  objStageReadyEffect.SetActive(false);
+  objStageGoEffect.SetActive(true);
   if (hasReady) audio.PlayGoSE();
   co_await Seconds(1);
-  go.SetActive(false);
+  objStageGoEffect.SetActive(false);
 }
 
 Sequence Banners::PlayClearCharEffect() {

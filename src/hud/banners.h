@@ -38,18 +38,22 @@ class Banners : public Node {
   void HideStartUI();
   void ShowClearCharEffect();
 
-  void SetActiveClearText(bool isOn) { clear.SetActive(isOn); }
-  void SetClearTextAnim(bool isOn) { isOn ? clear.SlideIn() : clear.SlideOut(); }
-  void SetActiveTimeUpText(bool isOn) { timeUp.SetActive(isOn); }
-  void SetTimeUpTextAnim() { timeUp.SlideIn(); }
-  void SetActiveMissionFailText(bool isOn) { missionFail.SetActive(isOn); }
-  void SetMissionFailTextAnim() { missionFail.SlideIn(); }
-  void SetActiveLevelUpText(bool isOn) { levelUp.SetActive(isOn); }
-  void SetLevelUpTextAnim() { levelUp.SlideIn(); }
-  void SetActiveFeverTimeText(bool isOn) { fever.SetActive(isOn); }
-  void SetFeverTimeTextAnim() { fever.SlideIn(); }
-  void SetActiveRankGameWinText(bool isOn) { rankGameWin.SetActive(isOn); }
-  void SetRankGameWinTextAnim(bool isOn) { isOn ? rankGameWin.SlideIn() : rankGameWin.SlideOut(); }
+  void SetActiveClearText(bool isOn) { objGameClearText.SetActive(isOn); }
+  void SetClearTextAnim(bool isOn) {
+    isOn ? objGameClearText.SlideIn() : objGameClearText.SlideOut();
+  }
+  void SetActiveTimeUpText(bool isOn) { objTimeUpText.SetActive(isOn); }
+  void SetTimeUpTextAnim() { objTimeUpText.SlideIn(); }
+  void SetActiveMissionFailText(bool isOn) { objMissionFailText.SetActive(isOn); }
+  void SetMissionFailTextAnim() { objMissionFailText.SlideIn(); }
+  void SetActiveLevelUpText(bool isOn) { objLevelUpText.SetActive(isOn); }
+  void SetLevelUpTextAnim() { objLevelUpText.SlideIn(); }
+  void SetActiveFeverTimeText(bool isOn) { objFeverEffect.SetActive(isOn); }
+  void SetFeverTimeTextAnim() { objFeverEffect.SlideIn(); }
+  void SetActiveRankGameWinText(bool isOn) { objRankGameWinText.SetActive(isOn); }
+  void SetRankGameWinTextAnim(bool isOn) {
+    isOn ? objRankGameWinText.SlideIn() : objRankGameWinText.SlideOut();
+  }
 
   void SetActiveFeverHand(bool isOn) { imageFeverHand.SetActive(isOn); }
   // The hand taps for as long as it is shown.
@@ -58,14 +62,14 @@ class Banners : public Node {
   // Confetti over the result of a won stage or a new record.
   void SetActiveMissionClearEffect(bool isOn) { objMissionClearEffect.SetActive(isOn); }
 
-  Banner& ready;
-  Banner& go;
-  Banner& clear;
-  Banner& timeUp;
-  Banner& missionFail;
-  Banner& levelUp;
-  Banner& fever;
-  Banner& rankGameWin;
+  Banner& objStageReadyEffect;
+  Banner& objStageGoEffect;
+  Banner& objGameClearText;
+  Banner& objTimeUpText;
+  Banner& objMissionFailText;
+  Banner& objLevelUpText;
+  Banner& objFeverEffect;
+  Banner& objRankGameWinText;
   ClearDancer& clearCharEffect1;
   Image& imageFeverHand;
   Node& objMissionClearEffect;

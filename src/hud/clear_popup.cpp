@@ -48,11 +48,17 @@ void AddCheerer(Node& body, Vec2 at, BallType color) {
   TweenPosition(cheerer, at, at + Vec2{0, 12}, {0.45f, Ease::Out, Repeat::PingPong}).Play();
 }
 
+void StampStar(ClearPopup::StarView& star) {
+  star.objImageClearStar.SetActive(true);
+  star.tweenScaleClearStars.Restart();
+  star.sparks.SetActive(true);
+}
+
 // A hand that taps toward the star box from below.
 void AddStarBoxPointer(Node& frame) {
   Node& pointer = frame.AddAt(TopBar::starBoxPosition);
   pointer.pin = {0, 1};
-  AddSunburst(pointer, {}, 320).sortOrder = CanvasLayer::stagePopup;
+  AddSunburst(pointer, {}, 320).sortOrder = CanvasLayer::stagePopup - 1;
   Image& hand = pointer.Add<Image>(handClickBigSprite);
   TweenPosition(hand, {4, -14}, {14, -44}, {0.4f, Ease::InOut, Repeat::PingPong}).Play();
 }
@@ -61,12 +67,12 @@ void AddStarBoxPointer(Node& frame) {
 
 ClearPopup::ClearPopup(Node& parent)
     : StagePopup(parent, {600, 740}, Hue::Red, {0, -30}),
-      glory(AddSunburst(body, {0, 190}, 400, Palette::amber.WithAlpha(0.7f))),
       objImageClear(body.AddAt<Image>({0, 70}, clearBannerSprite)),
       card(AddCard(body, {0, -50}, {440, 132})),
       textScore(AddLabel(card, {0, 38}, {400, 40}, Styles::Plain(26, Palette::violet))),
       gameClearScore(AddLabel(card, {0, -14}, {400, 80}, Styles::Outlined(62, Palette::orange))),
       coinCounter(body.AddAt<Counter>(coinPlace, coinIconSprite, 170)),
+      textGetFeverCoin(coinCounter.label),
       aniGetCoinEffect(AddSparkBurst(body, coinPlace, 190, 10)),
       objClearFrameButtons(body.Add()),
       objClearGoldBonusButton(objClearFrameButtons.AddAt<GoldBonusButton>({-152, buttonY})),
@@ -81,7 +87,8 @@ ClearPopup::ClearPopup(Node& parent)
       tweenScaleFeverCoinText(TweenScale(coinCounter, 0, 1, popIn)),
       tweenAlphaButtons(TweenAlpha(objClearFrameButtons, 0, 1, {0.2f})) {
   AddSunburst(backdrop, {0, 160}, 1300, Palette::rose.WithAlpha(0.7f));
-  AddTwinkles(glory, {}, {520, 220}, 7);
+  AddSunburst(panel, {0, 190}, 400, Palette::amber.WithAlpha(0.7f));
+  AddTwinkles(panel, {0, 200}, {520, 200}, 7);
   AddCheerer(body, {-208, 62}, BallType::Green);
   AddCheerer(body, {208, 62}, BallType::Puple);
   nextButton.Breathe();
@@ -114,10 +121,10 @@ ClearPopup::StarView ClearPopup::AddStar(int index) {
 
 void ClearPopup::ShowStageClearUI(int score, int getCoin, int starNum, int preStarNum) {
   const PlayerInfoManager& profile = *PlayerInfoManager::GetInstance();
-  title.SetText(fmt::format("{} {}", profile.Text(TextCode::Level), profile.StageNum));
+  SetStageInfoUI(profile.StageNum);
   textScore.SetText(profile.Text(TextCode::Score));
   nextButton.label.SetText(profile.Text(TextCode::Next));
-  coinCounter.label.SetNumber(getCoin);
+  textGetFeverCoin.SetNumber(getCoin);
 
   objClearFrameButtons.SetActive(false);
   closeButton.SetActive(false);
@@ -140,6 +147,11 @@ void ClearPopup::HideStageClearUI() {
   Close();
 }
 
+void ClearPopup::SetStageInfoUI(int level) {
+  title.SetText(
+      fmt::format("{} {}", PlayerInfoManager::GetInstance()->Text(TextCode::Level), level));
+}
+
 void ClearPopup::OnClickedClearGoldButton() {
   objClearGoldBonusButton.SetActive(false);
   nextButton.position.x = 0;
@@ -150,9 +162,14 @@ void ClearPopup::SetActiveStarRewardTutoFrame(bool isOn) { objStarRewardTutoFram
 void ClearPopup::ResetGetFeverCoinEffect() {
   for (StarView& star : stars) {
     star.flyingStar.SetActive(false);
-    star.coin.SetActive(false);
+    star.imageGetFeverCoin.SetActive(false);
     star.sparks.SetActive(false);
   }
+}
+
+void ClearPopup::StartGetFeverCoinEffect(int starIndex) {
+  if (starIndex < 0 || starIndex >= std::ssize(stars)) return;
+  UIManager::GetInstance()->Start(PlayGetFeverCoinEffect(stars[starIndex]));
 }
 
 void ClearPopup::Reveal() {
@@ -167,12 +184,13 @@ void ClearPopup::Reveal() {
 
 Sequence ClearPopup::PlayClearStars(int starCount, int preStarCount, bool hasCoin) {
   for (int index = 0; index < std::ssize(stars); ++index) {
-    stars[index].image.SetActive(index < preStarCount);
+    stars[index].objImageClearStar.SetActive(index < preStarCount);
   }
   co_await Seconds(0.5f);
   for (int index = 0; index < std::ssize(stars); ++index) {
     if (index >= preStarCount && index < starCount) {
-      UIManager::GetInstance()->Start(PlayGetFeverCoinEffect(stars[index]));
+      StampStar(stars[index]);
+      StartGetFeverCoinEffect(index);
     }
     co_await Seconds(0.15f);
   }
@@ -189,19 +207,19 @@ Sequence ClearPopup::PlayClearStars(int starCount, int preStarCount, bool hasCoi
 
 Sequence ClearPopup::PlayGetFeverCoinEffect(StarView& star) {
   PlayerInfoManager& profile = *PlayerInfoManager::GetInstance();
-  star.starFlight.to = star.coinFlight.to = profile.topBar.StarBoxCanvasPosition();
-  for (Node* node :
-       std::initializer_list<Node*>{&star.image, &star.sparks, &star.flyingStar, &star.coin}) {
-    node->SetActive(true);
-  }
-  for (Tween* tween : {&star.stamp, &star.starFlight, &star.coinFlight}) tween->Restart();
+  star.tweenPositionGetStarReward.to = star.tweenPositionGetClearCoin.to =
+      profile.topBar.StarBoxCanvasPosition();
+  star.flyingStar.SetActive(true);
+  star.imageGetFeverCoin.SetActive(true);
+  star.tweenPositionGetStarReward.Restart();
+  star.tweenPositionGetClearCoin.Restart();
 
   // One wait, so that on a slow device too the star is counted before the box is redrawn.
   co_await Seconds(flightTiming.seconds);
   AudioManager::GetInstance()->PlayGiftStarInSE();
   profile.starRewards.ChangeStarRewardTextGame(1);
   star.flyingStar.SetActive(false);
-  star.coin.SetActive(false);
+  star.imageGetFeverCoin.SetActive(false);
 }
 
 }  // namespace dw

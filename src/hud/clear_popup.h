@@ -14,13 +14,13 @@ class ClearPopup : public StagePopup {
  public:
   // A star on the popup, and the star and the coin that leave it when it is newly won.
   struct StarView {
-    Image& image;
-    Tween& stamp;
+    Image& objImageClearStar;
+    Tween& tweenScaleClearStars;
     Particles& sparks;
     Image& flyingStar;
-    Tween& starFlight;
-    Image& coin;
-    Tween& coinFlight;
+    Tween& tweenPositionGetStarReward;
+    Image& imageGetFeverCoin;
+    Tween& tweenPositionGetClearCoin;
   };
 
   explicit ClearPopup(Node& parent);
@@ -29,18 +29,21 @@ class ClearPopup : public StagePopup {
   void ShowStageClearUI(int score, int getCoin, int starNum, int preStarNum);
   void SetActiveGameClearFrame(bool isOn) { SetActive(isOn); }
   void HideStageClearUI();
+  void SetStageInfoUI(int level);
+  // Sends a star and a coin from one of the three stars to the star box, which counts it.
+  void StartGetFeverCoinEffect(int starIndex);
   void DrawClearScore(int value) { gameClearScore.SetNumber(value); }
   // The gold bonus has been paid.
   void OnClickedClearGoldButton();
   // Points a new player at the star box, and takes the next tap to open it.
   void SetActiveStarRewardTutoFrame(bool isOn);
 
-  Node& glory;
   Image& objImageClear;
   Image& card;
   Label& textScore;
   Label& gameClearScore;
   Counter& coinCounter;
+  Label& textGetFeverCoin;
   Particles& aniGetCoinEffect;
   Node& objClearFrameButtons;
   GoldBonusButton& objClearGoldBonusButton;

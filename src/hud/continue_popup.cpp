@@ -29,21 +29,23 @@ constexpr std::array modeDescriptions{TextCode::RankModeDesc1, TextCode::RankMod
                                       TextCode::RankModeDesc3, TextCode::RankModeDesc4,
                                       TextCode::RankModeDesc5};
 constexpr Vec2 wideButton{480, 104};
+constexpr float offerY = 238;
 
 }  // namespace
 
 ContinuePopup::ContinuePopup(Node& parent)
     : StagePopup(parent, {600, 800}, Hue::Gold, {0, -24}),
       imageTitle(ribbon.Add<Image>()),
-      offerView(body.Add()),
-      imageLimit(AddSunburst(offerView, {0, 30}, 360, Palette::white).Add<Image>()),
-      imageContinueAdText(offerView.AddAt<Image>({0, -110})),
-      rankView(AddCard(body, {0, 56}, {480, 160})),
+      imageLimit(AddSunburst(panel, {-156, offerY}, 270, Palette::white).Add<Image>()),
+      imageContinueAdText(body.AddAt<Image>({88, offerY})),
+      card(AddCard(body, {0, 56}, {480, 160})),
+      goalView(card.Add()),
+      rankView(card.Add()),
       textRankModeContinueDesc(AddLabel(rankView, {0, 42}, {440, 60},
                                         Styles::Wrapped(Styles::Plain(26, Palette::violet)))),
       textRankModeContinueScore(
           AddLabel(rankView, {-110, -26}, {220, 76}, Styles::Outlined(56, Palette::orange))),
-      best(rankView.AddAt<Counter>({122, -26}, trophyIcon, 190)),
+      textRankModeContinueBestScore(rankView.AddAt<Counter>({122, -26}, trophyIcon, 190).label),
       goldButton(AddButton(body, {0, -96}, wideButton, Hue::Green,
                            [] { GameMaster::GetInstance()->loss.OnClickedContinueButton(); })),
       price(goldButton.content.AddAt<Counter>({140, 0}, coinIconSprite, 150)),
@@ -55,6 +57,9 @@ ContinuePopup::ContinuePopup(Node& parent)
                              [] { GameMaster::GetInstance()->loss.OnClickedGiveUpButton(); })) {
   goldButton.icon.position.x = videoButton.icon.position.x = -100;
   AddIcon(videoButton.content, {76, 0}, videoIcon, 66);
+  imageLimit.scale = Uniform(0.8f);
+  imageContinueAdText.scale = Uniform(0.92f);
+  goalView.scale = Uniform(1.22f);
   imageVideoText.scale = Uniform(0.85f);
   TweenRotation(imageLimit, -6, 6, {0.8f, Ease::InOut, Repeat::PingPong}).Play();
 }
@@ -67,11 +72,8 @@ void ContinuePopup::ShowGameContinueUI(LimitType type, RankGameType rankType, in
   if (isRanked) {
     textRankModeContinueDesc.SetText(profile.Text(modeDescriptions[Index(rankType)]));
     textRankModeContinueScore.SetNumber(rankGameScore);
-    best.label.SetNumber(rankBestScore);
+    textRankModeContinueBestScore.SetNumber(rankBestScore);
   }
-  // The offer makes room for the standing of a ranked game.
-  offerView.position.y = isRanked ? 240 : 150;
-  offerView.scale = Uniform(isRanked ? 0.66f : 1);
   price.label.SetNumber(isRanked ? DataMaster::rankContinueValue : DataMaster::continueValue);
   ShowOffer(type, profile.LangType);
 
@@ -79,10 +81,13 @@ void ContinuePopup::ShowGameContinueUI(LimitType type, RankGameType rankType, in
   ui.SetActiveAllBlackFrame(true);
   ui.ClearForResult();
   Open();
+  if (!isRanked) ui.goals.SetParent(goalView);
   profile.topBar.ShowHeartUI();
 }
 
 void ContinuePopup::HideGameContinueUI() {
+  UIManager& ui = *UIManager::GetInstance();
+  ui.goals.SetParent(ui.objGoalUIFrame);
   Close();
   PlayerInfoManager::GetInstance()->topBar.HideHeartUI();
 }

@@ -5,8 +5,8 @@
 
 namespace dw {
 
-// Offers more turns or seconds, for gold or for a video. In a ranked game it also sets the result
-// so far against the record.
+// Offers more turns or seconds, for gold or for a video. Its card shows how close the player came:
+// the goals still to go, or in a ranked game the result so far against the record.
 class ContinuePopup : public StagePopup {
  public:
   explicit ContinuePopup(Node& parent);
@@ -19,13 +19,15 @@ class ContinuePopup : public StagePopup {
   bool IsRanked() const { return rankView.IsActive(); }
 
   Image& imageTitle;
-  Node& offerView;
   Image& imageLimit;
   Image& imageContinueAdText;
+  Image& card;
+  // Borrows the goal bar, whose own place the dim and the gold counter cover.
+  Node& goalView;
   Node& rankView;
   Label& textRankModeContinueDesc;
   Label& textRankModeContinueScore;
-  Counter& best;
+  Label& textRankModeContinueBestScore;
   FaceButton& goldButton;
   Counter& price;
   FaceButton& videoButton;

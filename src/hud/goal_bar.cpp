@@ -58,11 +58,11 @@ GoalBar::GoalBar(Node& parent, LinkGauge& linkGauge)
       targetScoreCount(AddLabel(objGoalScore, plateValue, {plateWidth, 60}, Styles::Outlined(46))),
       objScoreClearIcon(AddIcon(objGoalScore, plateValue, ResourceManager::checkIcon, 64)),
       objGoalCombo(row.Add()),
-      comboCount(objGoalCombo.AddAt<Digits>(plateValue)),
+      imageGoalComboTexts(objGoalCombo.AddAt<Digits>(plateValue)),
       obComboClearIcon(AddIcon(objGoalCombo, {64, -24}, ResourceManager::checkIcon, 52)),
       linkGauge(linkGauge) {
   AddIcon(objGoalCombo, plateTitle, ResourceManager::comboWordSprite, 124);
-  comboCount.scale = Uniform(0.8f);
+  imageGoalComboTexts.scale = Uniform(0.8f);
   for (const auto& [goal, size] : slotGroups) {
     for (int index = 0; index < size; ++index) slots.push_back(&row.Add<GoalSlot>(goal, index));
   }
@@ -207,7 +207,7 @@ void GoalBar::SetClearScoreGoalUI() {
 }
 
 void GoalBar::SetTargetComboCount(int count) {
-  comboCount.SetNumber(count);
+  imageGoalComboTexts.SetNumber(count);
   obComboClearIcon.SetActive(false);
 }
 

@@ -55,7 +55,7 @@ class GoalBar : public Node {
   Label& targetScoreCount;
   Image& objScoreClearIcon;
   Node& objGoalCombo;
-  Digits& comboCount;
+  Digits& imageGoalComboTexts;
   Image& obComboClearIcon;
 
  private:

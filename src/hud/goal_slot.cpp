@@ -51,7 +51,9 @@ void GoalSlot::SetClear(bool isOn) {
 
 void GoalSlot::SetClearAll(bool isOn) {
   clearAllMark.SetActive(isOn);
+  // A colour that is counted too keeps its number in sight.
   clearAllMark.position = count.IsActive() ? Vec2{0, cornerPlace.y - 6} : countPlace;
+  clearIcon.position = count.IsActive() ? cornerPlace : countPlace;
 }
 
 }  // namespace dw

@@ -73,7 +73,7 @@ ItemButton::ItemButton(Node& parent, ItemType item)
 
 void ItemButton::ShowSelected(bool isOn) {
   glow.SetActive(isOn);
-  objItemUseButton.SetHue(isOn ? Hue::Gold : Hue::Violet);
+  objItemUseButton.SetHue(isOn ? Hue::Green : Hue::Violet);
   objItemCancelImage.SetActive(isOn);
   objItemUnLockImage.SetActive(!isOn);
 }
@@ -91,6 +91,7 @@ ItemBar::ItemBar(Node& parent)
       textSelectHint(AddLabel(selectHint, {}, {376, 42}, Styles::Plain(26, Palette::gold))),
       infoSpring(TweenScale(objItemInfoFrame, 0.85f, 1, {0.25f, Ease::OutBack})) {
   objItemInfoFrame.sortOrder = CanvasLayer::banner;
+  selectHint.sortOrder = CanvasLayer::hud + 1;
   for (int index = 0; index < std::ssize(buttons); ++index) {
     buttons[index] =
         &AddAt<ItemButton>({itemLooks[index].x, buttonY}, static_cast<ItemType>(index));

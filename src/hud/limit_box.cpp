@@ -39,18 +39,18 @@ LimitBox::LimitBox(Node& parent)
       leftTurn(AddLabel(objLimitTurn, valuePlace, valueBox, Styles::Outlined(62, Palette::orange))),
       objLimitTime(card.Add()),
       timeValue(AddLabel(objLimitTime, valuePlace, valueBox, Styles::Outlined(62, Palette::blue))),
-      warningBlink(Add<Image>(warningEdgeSprite)),
+      aniWarningBlink(Add<Image>(warningEdgeSprite)),
       objTimeWarnChar(Add<Image>(worriedWobblinSprite)),
       tweenAlphaLimitCover(TweenAlpha(objLimitCover, 1, 0.15f, blink)),
-      tweenAlphaBlink(TweenAlpha(warningBlink, 0.1f, 0.9f, blink)),
+      tweenAlphaBlink(TweenAlpha(aniWarningBlink, 0.1f, 0.9f, blink)),
       tweenPosTimeWarnCharIn(
           TweenPosition(objTimeWarnChar, warnCharAway, warnCharThere, {0.45f, Ease::OutBack})),
       tweenPosTimeWarnCharOut(
           TweenPosition(objTimeWarnChar, warnCharThere, warnCharAway, {0.5f, Ease::InBack})) {
-  AddIcon(objLimitTime, wordPlace + Vec2{0, 6}, clockIcon, 50);
+  AddIcon(objLimitTime, wordPlace + Vec2{0, 1}, clockIcon, 42);
   // The red edge frames the well: it reaches under both bars, whatever the screen.
-  warningBlink.sortOrder = CanvasLayer::stageDim + 1;
-  warningBlink.position.y = -45;
+  aniWarningBlink.sortOrder = CanvasLayer::stageDim + 1;
+  aniWarningBlink.position.y = -45;
   objTimeWarnChar.sortOrder = CanvasLayer::marks;
   objLimitTime.SetActive(false);
 }
@@ -68,8 +68,8 @@ void LimitBox::SetGameLimitUI(LimitType limitType) {
 
 void LimitBox::ShowWarning(LimitType limitType) {
   if (limitType == LimitType::Time) {
-    warningBlink.size = {scene.screen.VisibleSize().x, 920};
-    warningBlink.SetActive(true);
+    aniWarningBlink.size = {scene.screen.VisibleSize().x, 920};
+    aniWarningBlink.SetActive(true);
     tweenAlphaBlink.Restart();
   } else if (limitType == LimitType::Turn) {
     objLimitCover.SetActive(true);
@@ -79,7 +79,7 @@ void LimitBox::ShowWarning(LimitType limitType) {
 
 void LimitBox::HideWarning() {
   objLimitCover.SetActive(false);
-  warningBlink.SetActive(false);
+  aniWarningBlink.SetActive(false);
 }
 
 Sequence LimitBox::PlayLimitDiscount() {

@@ -31,7 +31,7 @@ class LimitBox : public Node {
   Label& leftTurn;
   Node& objLimitTime;
   Label& timeValue;
-  Image& warningBlink;
+  Image& aniWarningBlink;
   Image& objTimeWarnChar;
 
  private:

@@ -41,8 +41,20 @@ constexpr Vec2 praisePlace{0, 310};
 constexpr Vec2 comboPlace{262, 410};
 constexpr Vec2 damageRise{0, 100};
 
+// No wider than the room between the outermost score and the screen's edge.
+constexpr Vec2 scoreBox{146, 100};
+constexpr float landedScoreScale = 0.55f;
+constexpr Timing scoreFlight{0.45f, Ease::In};
+
 constexpr int saucerNumberCount = 10;
 constexpr float praiseSeconds = 1.5f;
+
+// A patch of night sets a number off from the pile.
+void AddPatch(Label& number, Vec2 size) {
+  Image& patch = AddGlow(number, {}, size.y, Palette::night);
+  patch.scale.x = size.x / size.y;
+  patch.sortOrder = CanvasLayer::marks - 1;
+}
 
 }  // namespace
 
@@ -50,6 +62,7 @@ DamageNumber::DamageNumber(Node& parent, float size)
     : Label(parent, {size * 4, size * 1.6f}, Styles::Outlined(size, Palette::rose)),
       rise(TweenPosition(*this, {}, {}, {1})),
       fade(TweenAlpha(*this, 1, 0, {0.4f, Ease::In, Repeat::Once, 0.6f})) {
+  AddPatch(*this, {size * 4, size * 3.4f});
   SetActive(false);
 }
 
@@ -72,35 +85,34 @@ Sequence DamageNumber::PlayDamage() {
 PlayfieldMarks::PlayfieldMarks(Node& parent)
     : Node(parent),
       objComboEffect(AddAt(comboPlace)),
-      comboCount(objComboEffect.AddAt<Digits>({0, 10})),
+      imageComboTexts(objComboEffect.AddAt<Digits>({0, 10})),
       praise(AddAt(praisePlace)),
       imageChainCharEffect(praise.AddAt<Image>({0, 84})),
       imageChainEffect(praise.Add<Image>()),
       imageUFOHelpMark(Add<Image>()),
       ImageBornBomb(Add<Image>()),
       chainValue(Add<Label>(Vec2{140, 90}, Styles::Outlined(54, Palette::gold))),
-      scoreUpValue(Add<Label>(Vec2{320, 100}, Styles::Outlined(60))),
+      scoreUpValue(Add<Label>(scoreBox, Styles::Outlined(58))),
       targetBossHpDamage(Add<DamageNumber>(72)),
       tweenScaleChainValue(TweenScale(chainValue, 1.5f, 1, {0.2f, Ease::OutBack})),
       tweenPositionScoreUpExpect(TweenPosition(scoreUpValue, {}, {}, {0.55f})),
-      tweenFlyScoreUpExpect(TweenPosition(scoreUpValue, {}, scoreDestination, {0.45f, Ease::In})),
+      tweenFlyScoreUpExpect(TweenPosition(scoreUpValue, {}, scoreDestination, scoreFlight)),
+      tweenShrinkScoreUpExpect(TweenScale(scoreUpValue, 1, landedScoreScale, scoreFlight)),
       tweenAlphaScoreUpExpect(
           TweenAlpha(scoreUpValue, 1, 0, {0.15f, Ease::In, Repeat::Once, 0.88f})),
       tweenScaleScoreUpExpect(TweenScale(scoreUpValue, 0.3f, 1, {0.25f, Ease::OutBack})),
       tweenScaleChainEffect(TweenScale(praise, 0.2f, 0.9f, {0.6f, Ease::OutElastic})),
       tweenAlphaChainEffect(TweenAlpha(praise, 1, 0, {0.3f, Ease::In, Repeat::Once, 1.1f})),
-      tweenScaleComboText(TweenScale(comboCount, 1.7f, 1, {0.25f, Ease::OutBack})) {
-  // A patch of night sets the points off from the pile.
-  Image& patch = AddGlow(scoreUpValue, {}, 220, Palette::night);
-  patch.scale.x = 2;
-  patch.sortOrder = CanvasLayer::marks - 1;
+      tweenScaleComboText(TweenScale(imageComboTexts, 1.7f, 1, {0.25f, Ease::OutBack})) {
+  AddPatch(scoreUpValue, {400, 220});
+  AddPatch(chainValue, {230, 230});
   AddIcon(objComboEffect, {0, -42}, comboWordSprite, 144);
   imageChainCharEffect.scale = Uniform(0.85f);
   for (int index = 0; index < saucerNumberCount; ++index) {
     targetUFOHpDamages.push_back(&Add<DamageNumber>(50));
   }
   tweenPositionScoreUpExpect.onFinished = [this] { OnFinishedScoreUpExpectTweenPos(); };
-  tweenAlphaScoreUpExpect.onFinished = [this] { HideScoreUpExpect(); };
+  tweenAlphaScoreUpExpect.onFinished = [this] { OnFinishedScoreUpExpectTweenAlpha(); };
 }
 
 void PlayfieldMarks::Init() {
@@ -132,6 +144,7 @@ void PlayfieldMarks::DrawScoreUpExpect(int count, Vec2 pos, BallType color) {
   tweenPositionScoreUpExpect.from = ChangeUIVector(pos + scoreOffset);
   tweenPositionScoreUpExpect.to = tweenPositionScoreUpExpect.from + Vec2{0, 50};
   tweenFlyScoreUpExpect.Disable();
+  tweenShrinkScoreUpExpect.Disable();
   tweenPositionScoreUpExpect.Restart();
   tweenAlphaScoreUpExpect.Restart();
   tweenScaleScoreUpExpect.Restart();
@@ -140,6 +153,12 @@ void PlayfieldMarks::DrawScoreUpExpect(int count, Vec2 pos, BallType color) {
 void PlayfieldMarks::OnFinishedScoreUpExpectTweenPos() {
   tweenFlyScoreUpExpect.from = tweenPositionScoreUpExpect.to;
   tweenFlyScoreUpExpect.Restart();
+  tweenShrinkScoreUpExpect.Restart();
+}
+
+void PlayfieldMarks::OnFinishedScoreUpExpectTweenAlpha() {
+  tweenFlyScoreUpExpect.Disable();
+  HideScoreUpExpect();
 }
 
 void PlayfieldMarks::ShowChainEffect(KillEffectType type, BallType ballType) {
@@ -160,7 +179,7 @@ Sequence PlayfieldMarks::PlayChainEffect() {
 void PlayfieldMarks::SetComboEffect(bool isOn, int count) {
   objComboEffect.SetActive(isOn);
   if (!isOn) return;
-  comboCount.SetNumber(count);
+  imageComboTexts.SetNumber(count);
   tweenScaleComboText.Restart();
 }
 

@@ -51,7 +51,7 @@ class PlayfieldMarks : public Node {
   void SetTargetHelpMark(Vec2 pos);
 
   Node& objComboEffect;
-  Digits& comboCount;
+  Digits& imageComboTexts;
   Node& praise;
   Image& imageChainCharEffect;
   Image& imageChainEffect;
@@ -64,11 +64,13 @@ class PlayfieldMarks : public Node {
 
  private:
   void OnFinishedScoreUpExpectTweenPos();
+  void OnFinishedScoreUpExpectTweenAlpha();
   Sequence PlayChainEffect();
 
   Tween& tweenScaleChainValue;
   Tween& tweenPositionScoreUpExpect;
   Tween& tweenFlyScoreUpExpect;
+  Tween& tweenShrinkScoreUpExpect;
   Tween& tweenAlphaScoreUpExpect;
   Tween& tweenScaleScoreUpExpect;
   Tween& tweenScaleChainEffect;

@@ -25,14 +25,14 @@ constexpr float buttonY = -262;
 RankClearPopup::RankClearPopup(Node& parent)
     : StagePopup(parent, {600, 740}, Hue::Blue, {0, -30}),
       imageRankModeClearTitle(ribbon.Add<Image>()),
-      objRankModeClearEffect(AddSunburst(body, gradePlace, 340)),
+      objRankModeClearEffect(AddSunburst(panel, gradePlace, 340)),
       imageRankModeClearMark(body.AddAt<Image>(gradePlace)),
       imageRankModeClearPer(body.AddAt<Image>({0, 74})),
       objRankRecordEffect(AddTwinkles(body, gradePlace, {500, 240}, 10)),
       card(AddCard(body, {0, -50}, {440, 132})),
       textRankModeClearScore(
-          AddLabel(card, {0, 0}, {400, 100}, Styles::Outlined(76, Palette::orange))),
-      best(body.AddAt<Counter>({8, -156}, trophyIcon, 230)),
+          AddLabel(card, {0, -6}, {400, 100}, Styles::Outlined(76, Palette::orange))),
+      textRankModeClearBestScore(body.AddAt<Counter>({8, -156}, trophyIcon, 230).label),
       objRankModeClearNew(body.AddAt<Image>({0, 22}, newRecordSprite)),
       rankingButton(
           AddButton(body, {-190, buttonY}, {136, 108}, Hue::Blue,
@@ -40,6 +40,8 @@ RankClearPopup::RankClearPopup(Node& parent)
       retryButton(AddButton(body, {80, buttonY}, {356, 108}, Hue::Green,
                             [] { GameMaster::GetInstance()->loss.OnClickedRetryButton(); })),
       closeButton(AddCloseButton(ReturnToMap)),
+      tweenAlphaNewRecordAfter(
+          TweenAlpha(objRankModeClearNew, 1, 0.4f, {0.5f, Ease::InOut, Repeat::PingPong})),
       tweenScaleNewRecord(
           TweenScale(objRankModeClearNew, 0, 0.8f, {0.4f, Ease::OutBack, Repeat::Once, 0.6f})),
       tweenScaleNewRecordGrade(
@@ -54,7 +56,7 @@ void RankClearPopup::ShowRankStageClearUI(RankGameType type, bool isNewRecord, i
   UIManager::GetInstance()->SetActiveAllBlackFrame(true);
   Open();
   Start(PlayScoreUpEffect(textRankModeClearScore, 0, score));
-  best.label.SetNumber(isNewRecord ? score : scoreMax);
+  textRankModeClearBestScore.SetNumber(isNewRecord ? score : scoreMax);
   retryButton.icon.SetSprite(retryCaption.For(profile.LangType));
   ShowNewRecord(isNewRecord);
 
@@ -75,6 +77,7 @@ void RankClearPopup::ShowNewRecord(bool isNewRecord) {
   objRankModeClearNew.SetActive(isNewRecord);
   objRankModeClearEffect.SetActive(isNewRecord);
   objRankRecordEffect.SetActive(false);
+  tweenAlphaNewRecordAfter.Rewind();
   if (isNewRecord) {
     tweenScaleNewRecord.Restart();
     tweenScaleNewRecordGrade.Restart();

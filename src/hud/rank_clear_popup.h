@@ -15,6 +15,8 @@ class RankClearPopup : public StagePopup {
   void SetActiveRankGameClearFrame(bool isOn) { SetActive(isOn); }
   void HideRankStageClearUI();
   void ShowRankRecordEffect() { objRankRecordEffect.SetActive(true); }
+  // The "new record" mark blinks until the next result.
+  void StartTweenAlphaRankNewMark() { tweenAlphaNewRecordAfter.Restart(); }
 
   Image& imageRankModeClearTitle;
   Node& objRankModeClearEffect;
@@ -23,7 +25,7 @@ class RankClearPopup : public StagePopup {
   Node& objRankRecordEffect;
   Image& card;
   Label& textRankModeClearScore;
-  Counter& best;
+  Label& textRankModeClearBestScore;
   Image& objRankModeClearNew;
   FaceButton& rankingButton;
   FaceButton& retryButton;
@@ -33,6 +35,7 @@ class RankClearPopup : public StagePopup {
   void ShowNewRecord(bool isNewRecord);
   void ShowGrade(int grade);
 
+  Tween& tweenAlphaNewRecordAfter;
   Tween& tweenScaleNewRecord;
   Tween& tweenScaleNewRecordGrade;
 };

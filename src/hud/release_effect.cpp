@@ -14,6 +14,7 @@ constexpr float pictureSide = 64;
 constexpr float endScale = 0.8f;
 constexpr float shrinkSeconds = 1.2f;
 constexpr float finishSeconds = 0.3f;
+constexpr Vec2 coinRise{0, 125};
 
 }  // namespace
 
@@ -46,6 +47,13 @@ void ReleaseEffect::ShowReleaseEffect(const Flight& value) {
   tweenPos.Restart();
   tweenScale.from = Uniform(flight.startScale);
   tweenScale.Restart();
+}
+
+void ReleaseEffect::ShowGetCoinEffect(Vec2 fromPos, Vec2 toPos) {
+  ShowReleaseEffect(
+      {.picture = &ResourceManager::getCoinSprites[1], .from = fromPos + coinRise, .to = toPos});
+  tweenScale.Rewind();
+  Start(PlayCoinAnim());
 }
 
 void ReleaseEffect::OnFinishedReleaseEffect() {

@@ -36,9 +36,8 @@ class ReleaseEffect : public Node {
                 std::function<void(ReleaseEffect&)> onDone);
 
   void ShowReleaseEffect(const Flight& value);
-  // The picture is a spinning coin for the rest of this flight.
-  void SpinCoin() { Start(PlayCoinAnim()); }
-  const Flight& CurrentFlight() const { return flight; }
+  // The picture is a coin that spins and does not shrink.
+  void ShowGetCoinEffect(Vec2 fromPos, Vec2 toPos);
 
   Node& trail;
   Image& imageBall;

@@ -8,7 +8,6 @@
 #include "hud/release_effect.h"
 #include "platform/scene.h"
 #include "sprites/blocks.h"
-#include "sprites/effects.h"
 #include "sprites/goal_icons.h"
 #include "sprites/marbles.h"
 #include "widgets/goal_icons.h"
@@ -102,8 +101,8 @@ ReleaseEffects::ReleaseEffects(Node& parent, GoalBar& goals)
 void ReleaseEffects::ShowReleaseEffect(Ball& ball, const Release& release) {
   if (ball.BallType() == BallType::Bomb) {
     ReleaseBomb(ball, release);
-  } else if (release.targetBall) {
-    ReleaseToTarget(ball, *release.targetBall);
+  } else if (release.targetBall && release.isDiffuseEffect) {
+    ReleaseSpread(ball, *release.targetBall);
   } else if (ball.IsBareColorBall()) {
     ReleaseColorBall(ball, release.isGoToLeft);
   } else {
@@ -113,9 +112,9 @@ void ReleaseEffects::ShowReleaseEffect(Ball& ball, const Release& release) {
 
 void ReleaseEffects::ReleaseColorBall(Ball& ball, bool isGoToLeft) {
   const int color = Index(ball.BallType());
-  const bool hasOwnSlot = goals.Slot(GoalType::Star, color).IsOpen();
-  GoalSlot& slot = goals.Slot(GoalType::Star, hasOwnSlot ? color : allColorsIndex);
-  if (!slot.IsActive()) return;
+  GoalSlot& slot = ColorSlot(ball.BallType());
+  const bool hasOwnSlot = slot.index == color;
+  if (hasOwnSlot && !slot.IsOpen()) return;
   Launch({.picture = &ballReleaseSprites[color],
           .from = ChangeUIVector(ball.Pos()),
           .to = hasOwnSlot ? SlotPosition(slot) : SideExit(isGoToLeft),
@@ -157,7 +156,7 @@ void ReleaseEffects::ReleaseBomb(Ball& ball, const Release& release) {
           .needsOpenSlot = false});
 }
 
-void ReleaseEffects::ReleaseToTarget(Ball& ball, Ball& target) {
+void ReleaseEffects::ReleaseSpread(Ball& ball, Ball& target) {
   const Flight::Spread spread = SpreadOf(ball);
   if (spread == Flight::Spread::None) return;
   Launch({.picture = spread == Flight::Spread::Ice ? &iceDiffuseSprite : &ballFrogIcon,
@@ -173,11 +172,13 @@ void ReleaseEffects::ShowReleaseEffect(BallType type, Vec2 ballPos, bool isGoToL
   const Vec2 from = ChangeUIVector(ballPos);
   GoalSlot& overSlot = goals.Slot(GoalType::Over);
   if (IsColor(type)) {
+    GoalSlot& slot = ColorSlot(type);
     Launch({.picture = &reaperBallKeySprites[Index(type)],
             .from = from,
             .to = SideExit(isGoToLeft),
-            .slot = &goals.Slot(GoalType::Star, Index(type)),
-            .isSilent = true});
+            .slot = &slot,
+            .isSilent = true,
+            .needsOpenSlot = slot.index != allColorsIndex});
   } else if (type == BallType::Over && overSlot.IsOpen()) {
     Launch({.picture = &overIconSprite,
             .from = from,
@@ -198,16 +199,19 @@ void ReleaseEffects::ShowGoalChangeEffect(Ball& ball, BombType bombType) {
 }
 
 void ReleaseEffects::ShowGetCoinEffect(Vec2 pos) {
-  const Vec2 from = ChangeUIVector(pos) + Vec2{0, 125};
-  ReleaseEffect* star =
-      Launch({.picture = &getCoinSprites[1], .from = from, .to = {from.x, bottomExitY}});
-  if (star) star->SpinCoin();
+  const Vec2 from = ChangeUIVector(pos);
+  if (ReleaseEffect* star = starPool.Pop()) star->ShowGetCoinEffect(from, {from.x, bottomExitY});
 }
 
 void ReleaseEffects::ClearAllReleaseEffect() {
   for (const auto& star : starPool.Children()) {
     if (star->IsActive()) starPool.Push(static_cast<ReleaseEffect&>(*star));
   }
+}
+
+GoalSlot& ReleaseEffects::ColorSlot(BallType color) const {
+  GoalSlot& allColors = goals.Slot(GoalType::Star, allColorsIndex);
+  return allColors.IsActive() ? allColors : goals.Slot(GoalType::Star, Index(color));
 }
 
 GoalSlot& ReleaseEffects::BombSlot(BombType bombType) const {
@@ -223,10 +227,8 @@ Vec2 ReleaseEffects::SideExit(bool isGoToLeft) const {
   return {isGoToLeft ? -sideExitX : sideExitX, scene.decoration.Range(360, 480)};
 }
 
-ReleaseEffect* ReleaseEffects::Launch(const Flight& flight) {
-  ReleaseEffect* star = starPool.Pop();
-  if (star) star->ShowReleaseEffect(flight);
-  return star;
+void ReleaseEffects::Launch(const Flight& flight) {
+  if (ReleaseEffect* star = starPool.Pop()) star->ShowReleaseEffect(flight);
 }
 
 void ReleaseEffects::OnFinishedReleaseEffect(const Flight& flight) {

@@ -31,12 +31,15 @@ class ReleaseEffects : public Node {
   void ReleaseColorBall(Ball& ball, bool isGoToLeft);
   void ReleaseObstacle(Ball& ball, const Release& release);
   void ReleaseBomb(Ball& ball, const Release& release);
-  void ReleaseToTarget(Ball& ball, Ball& target);
+  void ReleaseSpread(Ball& ball, Ball& target);
+  // The colour's own slot, unless one slot stands for all colours.
+  GoalSlot& ColorSlot(BallType color) const;
   // `End` stands for the boss slot.
   GoalSlot& BombSlot(BombType bombType) const;
   Vec2 SlotPosition(const GoalSlot& slot) const;
   Vec2 SideExit(bool isGoToLeft) const;
-  ReleaseEffect* Launch(const Flight& flight);
+  // Nothing flies while every star is in use.
+  void Launch(const Flight& flight);
   static void OnFinishedReleaseEffect(const Flight& flight);
 
   GoalBar& goals;

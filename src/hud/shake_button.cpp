@@ -21,15 +21,17 @@ using namespace ResourceManager;
 using HudLayout::shakeButton;
 
 constexpr Caption noLinkCaption{&noLinkNibbetTextEN, &noLinkNibbetTextKR};
-constexpr Vec2 gaugeSize{60, 8};
+constexpr Vec2 gaugeTrackSize{150, 40};
+constexpr Vec2 gaugeSize{136, 26};
+constexpr float gaugeScale = 0.42f;
 constexpr Vec2 noticeSize{380, 116};
 constexpr Vec2 noticePlace{150, -412};
 constexpr Vec2 handPlace = shakeButton + Vec2{4, 10};
 constexpr Vec2 minusMarkRest = HudLayout::limitBox + Vec2{0, -80};
 constexpr float parkedMarkScale = 0.4f;
 
-Image& AddGaugeBar(Node& parent, Vec2 at, Color tint) {
-  Image& bar = parent.AddAt<Image>(at, barFillSprite, gaugeSize);
+Image& AddGaugeBar(Node& parent, Color tint) {
+  Image& bar = parent.Add<Image>(barFillSprite, gaugeSize);
   bar.color = tint;
   return bar;
 }
@@ -43,9 +45,9 @@ ShakeButton::ShakeButton(Node& parent)
           AddAt<PushButton>(shakeButton, Uniform(124),
                             [] { GameMaster::GetInstance()->limits.OnClickedAddForceButton(); })),
       imageJumpButton(buttonForce.look.Add<Image>(buttonJumpSpriteYellow)),
-      objShuffleGauge(imageJumpButton.AddAt<Image>({0, -40})),
-      imageShuffleGaugeRed(AddGaugeBar(objShuffleGauge, {}, Palette::rose)),
-      imageShuffleGauge(AddGaugeBar(objShuffleGauge, {}, Palette::white)),
+      objShuffleGauge(imageJumpButton.AddAt<Image>({0, -46}, barTrackSprite, gaugeTrackSize)),
+      imageShuffleGaugeRed(AddGaugeBar(objShuffleGauge, Palette::rose)),
+      imageShuffleGauge(AddGaugeBar(objShuffleGauge, Palette::white)),
       noLinkNotice(
           AddBubble(objForceButtonEffect, noticePlace, noticeSize, shakeButton.x - noticePlace.x)),
       textNoConnectBall(AddLabel(noLinkNotice, {0, 20}, {noticeSize.x - 36, 58},
@@ -56,6 +58,7 @@ ShakeButton::ShakeButton(Node& parent)
       tweenPosMoveMinusEffect(
           TweenPosition(imageShuffleText, minusMarkRest, minusMarkRest - Vec2{0, 70}, {0.9f})) {
   AddSunburst(objForceButtonEffect, shakeButton, 300);
+  objShuffleGauge.scale = Uniform(gaugeScale);
   noLinkNotice.sortOrder = CanvasLayer::marks;
   imageShuffleText.sortOrder = CanvasLayer::marks;
   tweenPosMoveMinusEffect.onFinished = [this] { OnFinishedMoveMinusEffect(); };

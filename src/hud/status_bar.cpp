@@ -66,9 +66,10 @@ void StatusBar::SetMissionNum(int stageNum) {
 
 void StatusBar::SetMissionStepUI(int step, int totalStep) {
   for (int index = 0; index < std::ssize(steps); ++index) {
-    steps[index].lock.SetActive(index > totalStep);
-    steps[index].mark.SetActive(index == step && index <= totalStep);
-    steps[index].clearIcon.SetActive(index < step);
+    // After the last step the mark does not move on to a locked one.
+    steps[index].objMissionStepLock.SetActive(index > totalStep);
+    steps[index].objMissionStepMark.SetActive(index == step && index <= totalStep);
+    steps[index].objMissionStepClearIcon.SetActive(index < step);
   }
 }
 

@@ -13,9 +13,9 @@ class RankGoal;
 class StatusBar : public Node {
  public:
   struct StepView {
-    Image& lock;
-    Image& mark;
-    Image& clearIcon;
+    Image& objMissionStepLock;
+    Image& objMissionStepMark;
+    Image& objMissionStepClearIcon;
   };
 
   // A ranked game's target shows the score too.

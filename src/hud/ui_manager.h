@@ -60,6 +60,7 @@ class UIManager : public Manager<UIManager> {
   bool IsActivedContinuePopup() const {
     return continueOffer.IsOpen() && !continueOffer.IsRanked();
   }
+  bool IsOpenContinuePopup() const { return IsActivedContinuePopup(); }
   bool IsActivedRankContinuePopup() const {
     return continueOffer.IsOpen() && continueOffer.IsRanked();
   }

@@ -14,7 +14,8 @@ namespace {
 
 constexpr Vec2 buttonSize{260, 76};
 constexpr float goldX = -206;
-constexpr Vec2 boxOffset{-88, 0};  // From the middle of its button.
+// From the middle of its button; low enough that the banner does not cut it off when it swells.
+constexpr Vec2 boxOffset{-88, -12};
 
 // The gold stays lit over the popups in which it is spent; the buttons lie under them.
 Label& AddGoldCounter(PushButton& button) {

@@ -134,6 +134,44 @@ TEST_F(GoalBarTest, ClearingEveryColourIsOneOpenSlotWhoseStarsLeaveAtTheSide) {
   ASSERT_EQ(Stars().size(), 1u);
   EXPECT_EQ(Stars()[0]->position.x, -640);
   EXPECT_TRUE(all.pulse.IsPlaying());
+
+  // So does the key of an opened colour lock.
+  game->Run(1);
+  Ui().release.ShowReleaseEffect(BallType::Green, {}, false);
+  game->Run(0.95f);
+  EXPECT_TRUE(all.pulse.IsPlaying());
+}
+
+TEST_F(GoalBarTest, WithoutAGoalSomeBlocksStillLeaveTheScreenAndOthersSendNothing) {
+  StageInfo stage = ChestStage();
+  stage.rockGoal = 0;
+  Play(stage);
+  Ball& block = Piece(BallType::Rock);
+  const float x = Ui().ChangeUIVector(block.Pos()).x;
+  for (const auto& [kind, exitX] : {std::pair{&Ball::isBatBox, std::optional{520.0f}},
+                                    {&Ball::isGhostBox, 520},
+                                    {&Ball::isKeyColorBox, std::abs(x)},
+                                    {&Ball::isIceBall, std::nullopt}}) {
+    block.*kind = true;
+    Ui().release.ShowReleaseEffect(block, {});
+    block.*kind = false;
+    game->Run(0.95f);
+    ASSERT_EQ(Stars().size(), exitX ? 1u : 0u);
+    if (!exitX) continue;
+    EXPECT_NEAR(std::abs(Stars()[0]->position.x), *exitX, 10);
+    EXPECT_EQ(Stars()[0]->position.y, 900);
+    Ui().release.ClearAllReleaseEffect();
+  }
+}
+
+// A star left in flight would be hidden with the stage and fly on in the next.
+TEST_F(GoalBarTest, AResetAlsoEndsTheStarOfANewBomb) {
+  Play({.limit = 9, .specialGoals = {1, 0, 0, 0}});
+  Ui().release.ShowGoalChangeEffect(Piece(BallType::Blue), BombType::BombM);
+  Ui().release.ShowGoalChangeEffect(Piece(BallType::Blue), BombType::BombS);
+  EXPECT_EQ(Stars().size(), 1u);
+  Ui().Init();
+  EXPECT_TRUE(Stars().empty());
 }
 
 TEST(GoalIconTest, BossesAndChainLengthsPickTheirPictures) {

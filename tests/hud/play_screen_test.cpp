@@ -83,7 +83,7 @@ TEST(PlayScreenTest, MarksFollowTheStroke) {
   EXPECT_EQ(marks.scoreUpValue.Text(), "+170");
   EXPECT_FLOAT_EQ(marks.scoreUpValue.CanvasPosition().x, 2.2f * 128);
   marks.SetComboEffect(true, 1234);
-  EXPECT_EQ(marks.comboCount.Number(), 999);
+  EXPECT_EQ(marks.imageComboTexts.Number(), 999);
 
   // A second hit keeps the boss's number up for a full second more.
   Ball& ball = *GameMaster::GetInstance()->board.ballList.front();
@@ -96,6 +96,39 @@ TEST(PlayScreenTest, MarksFollowTheStroke) {
   EXPECT_FALSE(game.Sees("-3"));
 }
 
+TEST(PlayScreenTest, PointsWonAtTheWallStayOnTheScreenAllTheWayToTheScore) {
+  HeadlessGame game(With({ChestStage()}));
+  Begin(game);
+  Label& points = Ui().marks.scoreUpValue;
+  for (const int score : {600, 12800}) {
+    Ui().marks.DrawScoreUpExpect(score, {3, 0}, BallType::End);
+    float right = 0;
+    ASSERT_TRUE(game.RunUntil([&] {
+      right = std::max(right, points.ToCanvas()(points.Layout().size / 2).x);
+      return !points.IsShown();
+    }));
+    EXPECT_LE(right, 360) << score;
+    EXPECT_EQ(points.position, (Vec2{310, 545}));
+  }
+}
+
+TEST(PlayScreenTest, EachMissionStepIsDoneCurrentComingOrLocked) {
+  HeadlessGame game(With({ChestStage()}));
+  Begin(game);
+  for (const auto& [step, lastStep, expected] :
+       {std::tuple{0, 0, "*/#/#/"}, {0, 1, "*//#/"}, {2, 2, "v/v/*/"}, {1, 0, "v/#/#/"}}) {
+    Ui().status.SetMissionStepUI(step, lastStep);
+    std::string shown;
+    for (const auto& [lock, mark, tick] : Ui().status.steps) {
+      if (lock.IsShown()) shown += '#';
+      if (mark.IsShown()) shown += '*';
+      if (tick.IsShown()) shown += 'v';
+      shown += '/';
+    }
+    EXPECT_EQ(shown, expected);
+  }
+}
+
 TEST(PlayScreenTest, ACaptionIsKoreanForKoreanPlayersAlone) {
   HeadlessGame game(With({ChestStage()}));
   Begin(game);
@@ -104,7 +137,7 @@ TEST(PlayScreenTest, ACaptionIsKoreanForKoreanPlayersAlone) {
                                           {LanguageType::Spanish, &levelFailTextEN}}) {
     Profile().SetLanguage(Index(language));
     Ui().Init();
-    EXPECT_EQ(Ui().banners.missionFail.image.GetSprite(), caption);
+    EXPECT_EQ(Ui().banners.objMissionFailText.image.GetSprite(), caption);
   }
 }
 
@@ -133,7 +166,8 @@ TEST(StagePopupTest, OnlyNewStarsPopInAndTheButtonsComeAfterThem) {
   Begin(game);
   ClearPopup& clear = Ui().clear;
   const auto shownStars = [&] {
-    return std::ranges::count_if(clear.stars, [](auto& star) { return star.image.IsShown(); });
+    return std::ranges::count_if(clear.stars,
+                                 [](auto& star) { return star.objImageClearStar.IsShown(); });
   };
   clear.ShowStageClearUI(3000, 5, 2, 1);
   game.Run(0.6f);
@@ -167,13 +201,41 @@ TEST(StagePopupTest, TheRankedResultShowsTheBetterOfResultAndRecord) {
   Begin(game);
   RankClearPopup& popup = Ui().rankClear;
   popup.ShowRankStageClearUI(RankGameType::TurnScore, true, 1200, 900);
-  EXPECT_EQ(popup.best.label.Text(), "1200");
+  EXPECT_EQ(popup.textRankModeClearBestScore.Text(), "1200");
   EXPECT_TRUE(popup.objRankModeClearNew.IsShown());
+  popup.StartTweenAlphaRankNewMark();
+  game.Run(0.4f);
+  EXPECT_LT(popup.objRankModeClearNew.color.a, 1);
 
   popup.ShowRankStageClearUI(RankGameType::TurnScore, false, 700, 1200);
-  EXPECT_EQ(popup.best.label.Text(), "1200");
+  EXPECT_EQ(popup.textRankModeClearBestScore.Text(), "1200");
   EXPECT_FALSE(popup.objRankModeClearNew.IsShown());
   EXPECT_EQ(popup.imageRankModeClearMark.scale, Uniform(1));
+  EXPECT_EQ(popup.objRankModeClearNew.color.a, 1);
+}
+
+TEST(StagePopupTest, TheContinueOfferShowsTheGoalsAndGivesThemBackHoweverItCloses) {
+  HeadlessGame game(With({ChestStage()}, DataMaster::continueValue));
+  GameMaster& master = *GameMaster::GetInstance();
+  const auto runOut = [&] {
+    master.limits.SetLeftTurn(1);
+    master.limits.FinishTurn();
+    ASSERT_TRUE(game.RunUntil([] { return Ui().IsOpenContinuePopup(); }));
+    EXPECT_EQ(Ui().goals.CanvasPosition(), Ui().continueOffer.card.CanvasPosition());
+    EXPECT_TRUE(game.Sees("20"));
+  };
+  const auto expectGoalsInTheBar = [] {
+    EXPECT_TRUE(Ui().goals.IsShown());
+    EXPECT_EQ(Ui().goals.CanvasPosition(), HudLayout::goalCard);
+  };
+  Begin(game);
+  runOut();
+  ASSERT_TRUE(game.Tap(Ui().continueOffer.goldButton));
+  ASSERT_TRUE(game.RunUntil([&] { return master.board.IsTakingInput(); }));
+  expectGoalsInTheBar();
+  runOut();
+  Ui().Init();
+  expectGoalsInTheBar();
 }
 
 TEST(StagePopupTest, RetryBoostersShareTheGoldAndTheDearOneAsksForAVideo) {

@@ -34,7 +34,7 @@ void Begin(HeadlessGame& game, int number) {
   game.EnterStage(number);
   const bool hasBegun = game.RunUntil([] {
     return GameMaster::GetInstance()->board.IsTakingInput() &&
-           !UIManager::GetInstance()->banners.go.IsActive();
+           !UIManager::GetInstance()->banners.objStageGoEffect.IsActive();
   });
   if (!hasBegun) throw std::runtime_error("the stage did not begin");
 }

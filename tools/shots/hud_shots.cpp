@@ -68,7 +68,7 @@ void ShootPlay(Studio& studio) {
     game.EnterStage(stageNum);
     Await(game, Ui().missionInfo.objGameMissionInfoFrame, 1.2f);
     studio.Show("mission", game);
-    Await(game, Ui().banners.go, 0.5f);
+    Await(game, Ui().banners.objStageGoEffect, 0.5f);
     studio.Show("go", game);
     game.Run(2);
     HoldStroke(game, BallType::Yellow);
@@ -99,11 +99,52 @@ void ShootCrowdedGoals(Studio& studio) {
     game.EnterStage(stageNum);
     Await(game, Ui().missionInfo.objGameMissionInfoFrame, 1.2f);
     studio.Show("mission", game);
-    Await(game, Ui().banners.ready, 0.5f);
+    Await(game, Ui().banners.objStageReadyEffect, 0.5f);
     studio.Show("ready", game);
-    Await(game, Ui().limit.warningBlink, 0.2f);
+    Await(game, Ui().limit.aniWarningBlink, 0.2f);
     Ui().marks.SetComboEffect(true, 24);
     HoldStroke(game, BallType::Blue);
+    studio.Show("warning", game);
+    Ui().continueOffer.ShowGameContinueUI(LimitType::Time, RankGameType::End, 0, 0);
+    game.Run(0.5f);
+  });
+}
+
+void ShootBanners(Studio& studio) {
+  studio.Shot("hud-banners", With({ChestStage()}), [&](HeadlessGame& game) {
+    Begin(game);
+    Banners& banners = Ui().banners;
+    for (const auto& [name, banner] : {std::pair{"clear", &banners.objGameClearText},
+                                       {"time-up", &banners.objTimeUpText},
+                                       {"failed", &banners.objMissionFailText}}) {
+      banner->SlideIn();
+      game.Run(0.5f);
+      studio.Show(name, game);
+      banner->SetActive(false);
+    }
+    banners.SetFeverTimeTextAnim();
+    banners.SetActiveFeverHand(true);
+    game.Run(0.5f);
+  });
+}
+
+// Every small mark at once, with the score as far right as it gets, and locked items.
+void ShootMarks(Studio& studio) {
+  StageInfo stage{.limit = 18, .starGoals = {0, 15, 0, 0, 0}, .clearStarGoals = {0, 1, 0, 0, 0}};
+  stage.comboGoal = 12;
+  studio.Shot("hud-marks", With({stage}), [&](HeadlessGame& game) {
+    Begin(game);
+    const BallList& balls = Master().board.ballList;
+    PlayfieldMarks& marks = Ui().marks;
+    marks.ShowBossDamage(*balls[10], 3);
+    marks.ShowUFODamage(*balls[2], 1);
+    marks.SetActiveHelpMark(true, HelpMark::Complete);
+    marks.SetTargetHelpMark(balls[30]->Pos());
+    marks.DrawScoreUpExpect(600, {3, 0}, BallType::End);
+    marks.ShowChainEffect(KillEffectType::Amazing, BallType::Puple);
+    Ui().shake.ShowMoveMinusEffect(true);
+    Ui().items.SetItemButton(ItemType::Rainbow, false);
+    game.Run(0.4f);
   });
 }
 
@@ -136,7 +177,7 @@ void ShootWin(Studio& studio) {
   studio.Shot("hud-clear", With({ChestStage(), ChestStage()}, 1250), [&](HeadlessGame& game) {
     Begin(game);
     Master().win.TestWin();
-    Await(game, Ui().banners.levelUp, 0.6f);
+    Await(game, Ui().banners.objLevelUpText, 0.6f);
     studio.Show("step", game);
     game.RunUntil([] { return Master().board.IsTakingInput(); });
     Master().win.TestWin();
@@ -165,6 +206,8 @@ void ShootFirstStage(Studio& studio) {
 void ShootLoss(Studio& studio) {
   studio.Shot("hud-game-over", With({ChestStage()}, 250), [&](HeadlessGame& game) {
     Begin(game);
+    Master().goals.ChangeGoalCount(BallType::Yellow, 12);
+    Master().goals.ChangeGoalCount(BallType::Blue, 18);
     UseUpTurns();
     Await(game, Ui().continueOffer, 0.6f);
     studio.Show("continue", game);
@@ -181,7 +224,7 @@ void ShootRanked(Studio& studio) {
     Begin(game, number);
     PlayerInfoManager::GetInstance()->AddScore(15820);
     UseUpTurns();
-    Await(game, Ui().banners.rankGameWin, 0.6f);
+    Await(game, Ui().banners.objRankGameWinText, 0.6f);
     studio.Show("finish", game);
     Await(game, Ui().continueOffer, 0.6f);
     studio.Show("continue", game);
@@ -195,6 +238,8 @@ void ShootRanked(Studio& studio) {
 void ShootHud(Studio& studio) {
   ShootPlay(studio);
   ShootCrowdedGoals(studio);
+  ShootBanners(studio);
+  ShootMarks(studio);
   ShootItems(studio);
   ShootPause(studio);
   ShootWin(studio);
