@@ -58,7 +58,7 @@ ContinuePopup::ContinuePopup(Node& parent)
   goldButton.icon.position.x = videoButton.icon.position.x = -100;
   AddIcon(videoButton.content, {76, 0}, videoIcon, 66);
   imageLimit.scale = Uniform(0.8f);
-  imageContinueAdText.scale = Uniform(0.92f);
+  imageContinueAdText.scale = Uniform(0.82f);
   goalView.scale = Uniform(1.22f);
   imageVideoText.scale = Uniform(0.85f);
   TweenRotation(imageLimit, -6, 6, {0.8f, Ease::InOut, Repeat::PingPong}).Play();

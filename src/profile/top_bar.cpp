@@ -15,7 +15,7 @@ namespace {
 constexpr Vec2 buttonSize{260, 76};
 constexpr float goldX = -206;
 // From the middle of its button; low enough that the banner does not cut it off when it swells.
-constexpr Vec2 boxOffset{-88, -12};
+constexpr Vec2 boxOffset{-88, -9};
 
 // The gold stays lit over the popups in which it is spent; the buttons lie under them.
 Label& AddGoldCounter(PushButton& button) {
