@@ -124,6 +124,8 @@ Bot::Deed Bot::ShakeWhenDue(bool isTimed) {
   const bool hasShaken = TapIfShown(ui.shake.buttonForce);
   game.Run(readSeconds);
   idleSince = game.Seconds();
+  // While it waited for calm, the next shake would become free again.
+  if (hasShaken && isFree && shakesInVain > mostPatientShakes) return ShakeWhenDue(isTimed);
   return hasShaken && !isFree ? Deed::Shake : Deed::Nothing;
 }
 
