@@ -30,9 +30,9 @@ PausePopup::PausePopup(Node& parent)
     : StagePopup(parent, {570, 720}, Hue::Violet, {0, -20}),
       imageTitle(ribbon.Add<Image>()),
       musicButton(
-          AddSmallButton(body, 0, Hue::Blue, musicOnIcon, [this] { OnClickedMusicButton(); })),
+          AddSmallButton(body, 0, Hue::Blue, bgmOnSprite, [this] { OnClickedMusicButton(); })),
       soundButton(
-          AddSmallButton(body, 1, Hue::Blue, soundOnIcon, [this] { OnClickedSoundButton(); })),
+          AddSmallButton(body, 1, Hue::Blue, SEOnSprite, [this] { OnClickedSoundButton(); })),
       tipButton(AddSmallButton(body, 2, Hue::Violet, tipIcon,
                                [] { GameMaster::GetInstance()->OnClickedShowTip(); })),
       mapButton(AddSmallButton(body, 3, Hue::Red, homeIcon, ReturnToMap)),
@@ -71,9 +71,9 @@ void PausePopup::OnClickedSoundButton() {
 
 void PausePopup::DrawSwitches() {
   const AudioManager& audio = *AudioManager::GetInstance();
-  musicButton.icon.SetSprite(audio.IsMusicOn() ? musicOnIcon : musicOffIcon);
+  musicButton.icon.SetSprite(audio.IsMusicOn() ? bgmOnSprite : bgmOffSprite);
   musicButton.SetHue(audio.IsMusicOn() ? Hue::Blue : Hue::Grey);
-  soundButton.icon.SetSprite(audio.IsSEOn() ? soundOnIcon : soundOffIcon);
+  soundButton.icon.SetSprite(audio.IsSEOn() ? SEOnSprite : SEOffSprite);
   soundButton.SetHue(audio.IsSEOn() ? Hue::Blue : Hue::Grey);
 }
 

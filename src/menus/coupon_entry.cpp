@@ -41,10 +41,7 @@ std::string ReadLog(const Store& store) {
 void Pay(bool isFirstCode) {
   Wallet& wallet = PlayerInfoManager::GetInstance()->wallet;
   wallet.AddGold(isFirstCode ? firstCodeGold : otherCodeGold);
-  if (!isFirstCode) return;
-  for (int type = 0; type < DataMaster::itemTypeCount; ++type) {
-    wallet.AddItemCount(static_cast<ItemType>(type), 1);
-  }
+  if (isFirstCode) wallet.AddOneOfEachItem();
 }
 
 }  // namespace

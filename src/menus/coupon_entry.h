@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "menus/menu_parts.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
 
+class MenuManager;
 class TextField;
 
 // The entry of a coupon code, and what the codes pay. The button that opens it is hidden, and

@@ -49,16 +49,13 @@ void Grant(const Present& present, bool isFirstEver) {
   Wallet& wallet = PlayerInfoManager::GetInstance()->wallet;
   if (present.item == ItemType::End) return wallet.AddGold(present.gold);
   wallet.AddItemCount(present.item, 1);
-  if (!isFirstEver) return;
-  for (int type = 0; type < DataMaster::itemTypeCount; ++type) {
-    wallet.AddItemCount(static_cast<ItemType>(type), 1);
-  }
+  if (isFirstEver) wallet.AddOneOfEachItem();
 }
 
 }  // namespace
 
 DailyReward::DailyReward(MenuManager& menus) : view(Layout(menus)), menus(menus) {
-  view.okButton.onClick = [&menus] { menus.OnClickClosePopupButton(); };
+  view.okButton.onClick = [this] { OnClickedCloseRewardButton(); };
 }
 
 void DailyReward::OpenDailyReward() {
@@ -95,6 +92,8 @@ Sequence DailyReward::PlayShowDailyRewardResult(int rewardIndex) {
   view.imageDailyReward.SetSprite(item == ItemType::End ? coinIconSprite : itemIcons[Index(item)]);
   view.textDailyReward.SetText(item == ItemType::End ? std::to_string(gold) : "x1");
 }
+
+void DailyReward::OnClickedCloseRewardButton() { menus.OnClickClosePopupButton(); }
 
 void DailyReward::Hide() { view.objDailyRewardResultPopup.Close(); }
 

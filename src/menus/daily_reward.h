@@ -1,9 +1,11 @@
 #pragma once
 
-#include "menus/menu_parts.h"
 #include "platform/sequence.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
+
+class MenuManager;
 
 // One present for each day on which the game is started, from a cycle of seven. A day that is
 // missed skips none.
@@ -23,6 +25,7 @@ class DailyReward {
   // Shows a present of the cycle without granting it.
   void ShowDailyRewardPopup(int rewardIndex);
 
+  void OnClickedCloseRewardButton();
   void Hide();
   bool IsActivedRewardPopup() const;
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "menus/menu_parts.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
 
+class MenuManager;
 class QuitHelper;
 
 // Asks before the game ends. Nothing needs saving then: every change is already in the store.

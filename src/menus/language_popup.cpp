@@ -57,7 +57,7 @@ void LanguagePopup::SetLanguageUI() {
   }
 }
 
-void LanguagePopup::OnClickedOpenLangPopup() { view.objOptionLangPopup.Open(); }
+void LanguagePopup::ShowOptionLangPopup() { view.objOptionLangPopup.Open(); }
 
 void LanguagePopup::HideOptionLangPopup() { view.objOptionLangPopup.Close(); }
 
@@ -69,12 +69,14 @@ void LanguagePopup::OnClickedChangeLang(int index) {
 }
 
 void LanguagePopup::OnClickedChangeLanguageEN() {
-  OnClickedChangeLang(Index(LanguageType::English));
+  PlayerInfoManager::GetInstance()->SetEnglish();
+  menus.SetLanguageUI();
   HideOptionLangPopup();
 }
 
 void LanguagePopup::OnClickedChangeLanguageKR() {
-  OnClickedChangeLang(Index(LanguageType::Korean));
+  PlayerInfoManager::GetInstance()->SetKorean();
+  menus.SetLanguageUI();
   HideOptionLangPopup();
 }
 

@@ -3,9 +3,11 @@
 #include <array>
 
 #include "data/data_master.h"
-#include "menus/menu_parts.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
+
+class MenuManager;
 
 // The sixteen languages, each in its own script. A choice applies at once.
 class LanguagePopup {
@@ -23,7 +25,8 @@ class LanguagePopup {
 
   explicit LanguagePopup(MenuManager& menus);
 
-  void OnClickedOpenLangPopup();
+  void OnClickedOpenLangPopup() { ShowOptionLangPopup(); }
+  void ShowOptionLangPopup();
   void HideOptionLangPopup();
   bool IsActivedLangPopup() const;
 

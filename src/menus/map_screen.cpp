@@ -43,6 +43,17 @@ FaceButton& AddBarButton(Node& bar, float x, const Sprite& icon) {
   return button;
 }
 
+// The video starts without a question, so the button itself says what it pays.
+FaceButton& AddGoldVideoButton(Node& bar) {
+  FaceButton& button = AddRoundButton(bar, {-312, -428}, 80, Hue::Blue, videoIcon);
+  Image& tag = AddPill(button.look, {4, -44}, 124);
+  tag.scale = Uniform(0.7f);
+  AddIcon(tag, {-46, 0}, coinIconSprite, 48);
+  AddLabel(tag, {14, 0}, {76, 44}, Styles::Outlined(30, Palette::gold))
+      .SetNumber(VideoOffers::menuVideoGold);
+  return button;
+}
+
 MapScreen::View Layout(Node& parent) {
   Node& screen = parent.Add();
   screen.SetActive(false);
@@ -61,8 +72,8 @@ MapScreen::View Layout(Node& parent) {
   return {screen,
           stages,
           AddRoundButton(top, {306, 500}, 84, Hue::Violet, gearIcon),
-          AddRoundButton(bar, {-316, -440}, 80, Hue::Gold, videoIcon),
-          AddRoundButton(bar, {316, -440}, 80, Hue::Blue, focusIcon),
+          AddGoldVideoButton(bar),
+          AddRoundButton(bar, {312, -428}, 80, Hue::Blue, focusIcon),
           AddBarButton(bar, -outerButtonX, collectionBookIcon),
           bar.AddAt<Image>({-outerButtonX, barCaptionY}),
           AddBarButton(bar, -innerButtonX, rankModeIcon),
@@ -83,7 +94,7 @@ MapScreen::View Layout(Node& parent) {
 MapScreen::MapScreen(MenuManager& menus) : view(Layout(menus.objMainMenuUI)), menus(menus) {
   view.optionButton.onClick = [&menus] { menus.options.OnClickedOptionButton(); };
   view.objMenuAdButton.onClick = [] {
-    PlayerInfoManager::GetInstance()->videoOffers.ShowRewardStepPopup();
+    PlayerInfoManager::GetInstance()->videoOffers.OnClickedRewardToGoldButton();
   };
   view.focusButton.onClick = [this] { OnClickedFocusButton(); };
   view.collectionButton.onClick = [] { PlayerInfoManager::GetInstance()->book.ShowCollectPopup(); };
@@ -91,6 +102,7 @@ MapScreen::MapScreen(MenuManager& menus) : view(Layout(menus.objMainMenuUI)), me
   view.directMissionButton.onClick = [this] { OnClickedDirectMissionButton(); };
   view.leaderBoardButton.onClick = [&menus] { menus.signIn.OnClickShowLeaderBoardButton(); };
   view.achievementsButton.onClick = [&menus] { menus.signIn.OnClickShowAchievementsButton(); };
+  PlayerInfoManager::GetInstance()->videoCooldown.ShowOn(view.objMenuAdButton);
 }
 
 void MapScreen::SetLanguageUI() {
@@ -110,11 +122,11 @@ void MapScreen::UnlockLastStage() {
   view.offeredStage.SetNumber(lastStage);
 }
 
-void MapScreen::InitScrollSlotPos(int stageNum) { view.stages.InitScrollSlotPos(stageNum); }
+void MapScreen::SetScrollStagePosition() { view.stages.InitScrollSlotPos(lastStage); }
 
-void MapScreen::OnClickedFocusButton() {
+void MapScreen::InitStageSlots() {
   UnlockLastStage();
-  InitScrollSlotPos(lastStage);
+  SetScrollStagePosition();
 }
 
 void MapScreen::OnClickedDirectMissionButton() {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "menus/menu_parts.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
 
+class MenuManager;
 class StageMap;
 
 // The screen between stages: the map, its weather, and the buttons around it.
@@ -34,10 +35,11 @@ class MapScreen {
   int LastStage() const { return lastStage; }
   // Finds it anew: the lowest stage without stars.
   void UnlockLastStage();
-  // Scrolls to the stage, and shows every slot as the progress now stands.
-  void InitScrollSlotPos(int stageNum);
-  // Both of those, for the offered stage.
-  void OnClickedFocusButton();
+  // Scrolls to it, and shows every slot as the progress now stands.
+  void SetScrollStagePosition();
+  // Both of those.
+  void InitStageSlots();
+  void OnClickedFocusButton() { InitStageSlots(); }
   // Plays the offered stage at once, without boosters.
   void OnClickedDirectMissionButton();
 

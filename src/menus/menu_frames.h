@@ -1,7 +1,7 @@
 #pragma once
 
-#include "menus/menu_parts.h"
 #include "platform/sequence.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
 

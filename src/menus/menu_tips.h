@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "menus/menu_parts.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "data/text_code.h"
-#include "menus/menu_parts.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
 

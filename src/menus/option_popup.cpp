@@ -35,8 +35,8 @@ OptionPopup::Switches AddSwitches(Node& body) {
   AddCard(push.look, {}, {rowWidth, 88});
   AddIcon(push.look, {-224, 2}, alarmIcon, 62);
   Node& box = AddInset(push.look, {222, 2}, Uniform(58));
-  return {AddRoundButton(body, {-170, 342}, 112, Hue::Green, musicOnIcon),
-          AddRoundButton(body, {0, 342}, 112, Hue::Green, soundOnIcon),
+  return {AddRoundButton(body, {-170, 342}, 112, Hue::Green, bgmOnSprite),
+          AddRoundButton(body, {0, 342}, 112, Hue::Green, SEOnSprite),
           AddRoundButton(body, {170, 342}, 112, Hue::Blue, tipIcon),
           AddButton(body, {0, 222}, {rowWidth, 96}, Hue::Gold, languageIcon),
           push,
@@ -78,7 +78,10 @@ OptionPopup::View Layout(Node& parent) {
 }  // namespace
 
 OptionPopup::OptionPopup(MenuManager& menus, std::string_view version)
-    : view(Layout(menus)), menus(menus), userId(GetUniqueIdentifier(menus.scene.engine)) {
+    : view(Layout(menus)),
+      menus(menus),
+      userId(GetUniqueIdentifier(menus.scene.engine)),
+      enablePush(menus.scene.store.GetInt(StoreKeys::enablePush)) {
   view.closeButton.onClick = [this] { HideOptionPopup(); };
   view.switches.music.onClick = [this] { OnClickedOptionMusicButton(); };
   view.switches.effects.onClick = [this] { OnClickedOptionSEButton(); };
@@ -89,15 +92,15 @@ OptionPopup::OptionPopup(MenuManager& menus, std::string_view version)
   view.cloud.save.onClick = [&menus] { menus.cloudSave.ShowSaveQuestionPopup(); };
   view.cloud.load.onClick = [&menus] { menus.cloudSave.ShowLoadQuestionPopup(); };
   view.footer.share.onClick = [&menus] { menus.links.OnClickedSharedButton(); };
-  view.footer.like.onClick = [&menus] { menus.links.OpenMakerStorePage(); };
-  view.footer.moreGames.onClick = view.footer.like.onClick;
+  view.footer.like.onClick = [&menus] { menus.links.OnClickedLikeButton(); };
+  view.footer.moreGames.onClick = [&menus] { menus.links.OnClickedMoreGameButton(); };
   view.footer.mail.onClick = [&menus] { menus.links.OnClickedMailButton(); };
   view.footer.objCouponButton.onClick = [&menus] { menus.coupon.OnClickedShowCouponPopupButton(); };
 
   view.footer.textPlayerNum.SetText(fmt::format("ID : {}", userId));
   view.footer.textVersionNum.SetText(fmt::format("Version : {}", version));
-  const int enablePush = menus.scene.store.GetInt(StoreKeys::enablePush);
-  SetEnablePush(enablePush == 1 || enablePush == StoreKeys::enablePush.fallback);
+  if (enablePush == StoreKeys::enablePush.fallback) SetEnablePush(1);
+  SetOptionPushButtonMark();
 }
 
 void OptionPopup::SetLanguageUI() {
@@ -159,24 +162,29 @@ void OptionPopup::OnClickedOptionSEButton() {
 
 void OptionPopup::SetOptionMusicButtonSprite() {
   const bool isOn = AudioManager::GetInstance()->IsMusicOn();
-  view.switches.music.icon.SetSprite(isOn ? musicOnIcon : musicOffIcon);
+  view.switches.music.icon.SetSprite(isOn ? bgmOnSprite : bgmOffSprite);
   view.switches.music.SetHue(isOn ? Hue::Green : Hue::Grey);
 }
 
 void OptionPopup::SetOptionSEButtonSprite() {
   const bool isOn = AudioManager::GetInstance()->IsSEOn();
-  view.switches.effects.icon.SetSprite(isOn ? soundOnIcon : soundOffIcon);
+  view.switches.effects.icon.SetSprite(isOn ? SEOnSprite : SEOffSprite);
   view.switches.effects.SetHue(isOn ? Hue::Green : Hue::Grey);
 }
 
 void OptionPopup::OnClickedOptionPushButton() {
-  SetEnablePush(!view.switches.objOptionPushMark.IsActive());
+  SetEnablePush(enablePush == 1 ? 0 : 1);
+  SetOptionPushButtonMark();
 }
 
-void OptionPopup::SetEnablePush(bool isOn) {
-  menus.scene.store.SetInt(StoreKeys::enablePush, isOn ? 1 : 0);
+void OptionPopup::SetOptionPushButtonMark() {
+  view.switches.objOptionPushMark.SetActive(enablePush == 1);
+}
+
+void OptionPopup::SetEnablePush(int value) {
+  enablePush = value;
+  menus.scene.store.SetInt(StoreKeys::enablePush, enablePush);
   menus.scene.store.Save();
-  view.switches.objOptionPushMark.SetActive(isOn);
 }
 
 }  // namespace dw

@@ -3,9 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "menus/menu_parts.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
+
+class MenuManager;
 
 // The options: sound, language, tips, the games service, and the ways to reach the makers.
 class OptionPopup {
@@ -73,10 +75,12 @@ class OptionPopup {
   const View view;
 
  private:
-  void SetEnablePush(bool isOn);
+  void SetEnablePush(int value);
+  void SetOptionPushButtonMark();
 
   MenuManager& menus;
   const std::string userId;
+  int enablePush;  // 1 is on.
 };
 
 }  // namespace dw

@@ -2,7 +2,7 @@
 
 #include "data/data_master.h"
 #include "data/text_code.h"
-#include "menus/menu_parts.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
 

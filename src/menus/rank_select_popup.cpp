@@ -26,11 +26,11 @@ RankSelectPopup::Card AddModeCard(Node& body, int mode) {
   auto& button = body.AddAt<PushButton>({0, 280 - 146 * static_cast<float>(mode)}, face.size);
   Node& card = button.look.Add<Image>(face);
   card.AddAt<Image>({-210, 4}, rankModeEmblems[mode]);
-  Image& percentage = card.AddAt<Image>({214, -40});
-  percentage.scale = Uniform(0.8f);
+  Image& gradeName = card.AddAt<Image>({214, -40});
+  gradeName.scale = Uniform(0.8f);
   return {button, card.AddAt<Image>({4, 30}),
           AddLabel(card, {4, -20}, {312, 68}, Styles::Wrapped(Styles::Outlined(20))),
-          card.AddAt<Image>({214, 20}), percentage};
+          card.AddAt<Image>({214, 20}), gradeName};
 }
 
 RankSelectPopup::View Layout(Node& parent) {
@@ -72,10 +72,10 @@ void RankSelectPopup::OnClickedRankGameSelectButton() {
     const Card& card = view.cards[mode];
     const int grade = ranks.GetRankGrade(static_cast<RankGameType>(mode));
     card.mark.SetActive(grade != RankRecords::noGrade);
-    card.percentage.SetActive(grade != RankRecords::noGrade);
+    card.gradeName.SetActive(grade != RankRecords::noGrade);
     if (grade == RankRecords::noGrade) continue;
     card.mark.SetSprite(rankModeMarkSmallSprites[grade]);
-    card.percentage.SetSprite(rankModePerSprites[grade]);
+    card.gradeName.SetSprite(rankModePerSprites[grade]);
   }
 
   menus.scene.store.SetInt(StoreKeys::rankModeFirstNoti, 1);

@@ -3,9 +3,11 @@
 #include <array>
 
 #include "data/data_master.h"
-#include "menus/menu_parts.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
+
+class MenuManager;
 
 // The five ranked modes, each with the grade of the player's record.
 class RankSelectPopup {
@@ -15,7 +17,7 @@ class RankSelectPopup {
     Image& name;
     Label& description;
     Image& mark;
-    Image& percentage;
+    Image& gradeName;
   };
 
   struct View {

@@ -63,7 +63,11 @@ SlotStage::SlotStage(Node& parent)
   for (Image*& digit : digits) digit = &number.Add<Image>();
   // The icons come from another atlas; drawn together, they cost one change of texture.
   imageGoalIcon.sortOrder = CanvasLayer::menu + 1;
-  onClick = [this] { MenuManager::GetInstance()->info.OnClickedPopupItemButton(stageNum); };
+  onClick = [this] { OnClickedOpenPopupInfoButton(); };
+}
+
+void SlotStage::OnClickedOpenPopupInfoButton() const {
+  if (IsUnlock()) MenuManager::GetInstance()->info.OnClickedPopupItemButton(stageNum);
 }
 
 const Sprite& SlotStage::MainGoalIcon(const StageInfo& stage, bool hasMoreSteps) {

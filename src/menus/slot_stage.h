@@ -23,6 +23,7 @@ class SlotStage : public PushButton {
   void SetReadyStage();
   void Reset();
   void SetUnlock(bool isOn);
+  void OnClickedOpenPopupInfoButton() const;
 
   bool IsUnlock() const { return isInteractable; }
   int StageNum() const { return stageNum; }

@@ -159,19 +159,25 @@ void StageInfoPopup::SetMissionInfoFrameUI(int step) {
   view.goals.Show(stage, profile.LangType);
   view.previousStepButton.SetActive(step > 0);
   view.nextStepButton.SetActive(step < lastStep);
-  SetMissionInfoButtonMark(lastStep);
+  PlaceStepMarks(lastStep);
+  SetMissionInfoButtonMark(step);
   view.imageReadyMissionFrame.SetActive(lastStep > 0 || stage.limitType == LimitType::Time);
   view.imageReadyMissionFrame.SetSprite(lastStep > 0 ? readyMissionMultiSprite
                                                      : readyMissionTimeSprite);
 }
 
-// One mark for each step of a stage that has several, with that of the shown step lit.
-void StageInfoPopup::SetMissionInfoButtonMark(int lastStep) {
+// One mark for each step of a stage that has several.
+void StageInfoPopup::PlaceStepMarks(int lastStep) {
   for (int step = 0; step < DataMaster::missionStepCount; ++step) {
     Image& mark = *view.objMissionInfoStepMark[step];
     mark.SetActive(lastStep > 0 && step <= lastStep);
-    mark.SetSprite(missionStepMarks[step == missionStep]);
     mark.position.x = static_cast<float>(2 * step - lastStep) * stepMarkSpacing / 2;
+  }
+}
+
+void StageInfoPopup::SetMissionInfoButtonMark(int index) {
+  for (int step = 0; step < DataMaster::missionStepCount; ++step) {
+    view.objMissionInfoStepMark[step]->SetSprite(missionStepMarks[step == index]);
   }
 }
 

@@ -3,11 +3,12 @@
 #include <array>
 
 #include "data/data_master.h"
-#include "menus/menu_parts.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
 
 class GoalRow;
+class MenuManager;
 class ReadyItemRow;
 
 // What the player reads before a stage: its stars and their scores, the goals of each mission
@@ -64,7 +65,8 @@ class StageInfoPopup {
 
  private:
   void SetMissionInfoFrameUI(int step);
-  void SetMissionInfoButtonMark(int lastStep);
+  void PlaceStepMarks(int lastStep);
+  void SetMissionInfoButtonMark(int index);
   void SetHint(int stageNum);
 
   MenuManager& menus;

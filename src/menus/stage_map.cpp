@@ -64,7 +64,7 @@ StageMap::StageMap(Node& parent)
       currentStepEffect(AddWalker(content)) {
   FitScreen();
   scene.onResized.push_back([this] { FitScreen(); });
-  onScrolled = [this] { SetScrollSlotPos(NormalisedPosition()); };
+  onScrolled = [this] { OnScrollRectValueChanged(); };
 }
 
 void StageMap::FitScreen() {
@@ -92,19 +92,23 @@ void StageMap::InitScrollSlotPos(int index) {
   SetNormalisedPosition(1 - scrollPerRow * static_cast<float>((index - 1) / slotsPerRow));
 }
 
+// How far the view has come down a content of 82885 units, less a lead, in pages of about 3300.
 int StageMap::PageAt(float scrollY) {
   return static_cast<int>(((1 - scrollY) * 82885 - 195) * 0.000301f);
 }
 
-void StageMap::SetScrollSlotPos(float scrollY) {
+void StageMap::OnScrollRectValueChanged() {
   if (lanes.empty()) return;
-  const int page = PageAt(scrollY);
-  if (page != std::exchange(scrollIndexTemp, page)) {
-    firstRow = page * rowsPerPage - rowsBeforePage;
-    for (int i = 0; i < laneCount; ++i) LayOutLane(i, firstRow + i);
-    MarkOfferedStage();
-  }
+  SetScrollSlotPos(NormalisedPosition());
   HideLanesOutOfView();
+}
+
+void StageMap::SetScrollSlotPos(float scrollY) {
+  const int scrollIndex = PageAt(scrollY);
+  if (scrollIndex == std::exchange(scrollIndexTemp, scrollIndex)) return;
+  firstRow = scrollIndex * rowsPerPage - rowsBeforePage;
+  for (int i = 0; i < laneCount; ++i) LayOutLane(i, firstRow + i);
+  MarkOfferedStage();
 }
 
 void StageMap::LayOutLane(int index, int row) {

@@ -37,6 +37,7 @@ class StageMap : public ScrollView {
 
   void FitScreen();
   void BuildLanes();
+  void OnScrollRectValueChanged();
   void SetScrollSlotPos(float scrollY);
   void LayOutLane(int index, int row);
   void MarkOfferedStage();

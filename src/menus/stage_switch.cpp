@@ -22,6 +22,17 @@ void StageSwitch::StageStart() {
 
 void StageSwitch::ChangeGameMode() { menus.Start(PlayChangeGameMode()); }
 
+Sequence StageSwitch::PlayStageStart() {
+  co_await Seconds(0.75f);
+  ChangeGameMode();
+}
+
+Sequence StageSwitch::PlayFastStart() {
+  co_await Seconds(1);
+  PlayerInfoManager::GetInstance()->InitStageInfo(1);
+  ChangeGameMode();
+}
+
 void StageSwitch::OnClickStageEndButton() {
   menus.frames.SetWaitFrameInvisible(true);
   LoadEndGameAd();
@@ -67,7 +78,7 @@ Sequence StageSwitch::PlayStageEndChange() {
   menus.frames.SetAllBlackFrame(true);
   ShowStageObjects(false);
   menus.frames.SetWaitFrameInvisible(false);
-  menus.map.OnClickedFocusButton();
+  menus.map.InitStageSlots();
   co_await Seconds(0.2f);
 
   menus.Start(menus.frames.PlayFadeOut(0));

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "menus/menu_parts.h"
 #include "platform/sequence.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
+
+class MenuManager;
 
 // The way from the menus into a stage and back. Both live in one scene: behind a fade to black,
 // one is hidden and the other shown.
@@ -16,6 +18,9 @@ class StageSwitch {
   void StageStart();
   // The same, without holding off touches and the back key meanwhile.
   void ChangeGameMode();
+  // The same again after a pause, and for stage 1 after a longer one.
+  Sequence PlayStageStart();
+  Sequence PlayFastStart();
   // Leaves the stage for the map.
   void OnClickStageEndButton();
   void LoadEndGameAd();

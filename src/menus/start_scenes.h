@@ -3,8 +3,8 @@
 #include <array>
 #include <functional>
 
-#include "menus/menu_parts.h"
 #include "platform/node.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
 

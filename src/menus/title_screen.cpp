@@ -76,7 +76,7 @@ Sequence TitleScreen::PlayTitleUI() {
   InitAd();
   co_await Seconds(0.1f);
   loaded = 0.8f;
-  menus.map.OnClickedFocusButton();
+  menus.map.InitStageSlots();
   co_await Seconds(0.25f);
   loaded = 0.9f;
   co_await Seconds(0.1f);

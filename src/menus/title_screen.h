@@ -1,10 +1,11 @@
 #pragma once
 
-#include "menus/menu_parts.h"
 #include "platform/sequence.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
 
+class MenuManager;
 class PushMessaging;
 class TitleScenery;
 

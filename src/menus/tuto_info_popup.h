@@ -1,8 +1,10 @@
 #pragma once
 
-#include "menus/menu_parts.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
+
+class MenuManager;
 
 // A welcome that leads straight into the offered stage. No screen opens it at present.
 class TutoInfoPopup {

@@ -59,6 +59,8 @@ class Display {
   // Loads a texture ahead of the first frame that needs it.
   virtual void Preload(const Texture& texture) = 0;
   virtual void Present(const DrawList& frame) = 0;
+  // The frame as a picture, without showing it. Slow.
+  virtual Bitmap Render(const DrawList& frame) = 0;
 };
 
 }  // namespace dw

@@ -134,10 +134,8 @@ class Press {
 
   bool CloseExit() {
     if (!menu.exit.IsActivedExitPopup()) return false;
-    const bool isOnTitle = menu.title.IsActiveTitleUI();
-    if (isOnTitle && !menu.title.IsActiveTitleButton()) return true;
-    menu.exit.OnClickedCloseQuitPopupButton();
-    if (isOnTitle) profile.topBar.HideHeartUI();
+    const bool isTitleBusy = menu.title.IsActiveTitleUI() && !menu.title.IsActiveTitleButton();
+    if (!isTitleBusy) menu.exit.OnClickedCloseQuitPopupButton();
     return true;
   }
 

@@ -36,7 +36,7 @@ Label& AddOfferAmount(Node& card) {
   return AddLabel(card, {wordsX, 28}, {280, 72}, Styles::Outlined(56, Palette::gold));
 }
 
-ChargePopup::View BuildView(PlayerInfoManager& profile, Action buyBox) {
+ChargePopup::View Layout(PlayerInfoManager& profile, Action buyBox) {
   auto& popup = profile.Add<Popup>(PopupLook{
       .size = {650, 770}, .at = {0, -10}, .layer = CanvasLayer::shop, .ribbon = Hue::Gold});
   auto& list = popup.body.AddAt<ScrollView>({0, -66}, Vec2{570, 2 * rowPitch}, 2 * rowPitch);
@@ -64,7 +64,7 @@ ChargePopup::View BuildView(PlayerInfoManager& profile, Action buyBox) {
 }  // namespace
 
 ChargePopup::ChargePopup(PlayerInfoManager& profile)
-    : view(BuildView(profile, [this] { OnClickedBoxButton(); })), profile(profile) {
+    : view(Layout(profile, [this] { OnClickedBoxButton(); })), profile(profile) {
   view.boxAmount.SetText("×1");
   view.boxButton.label.SetNumber(StarBoxPopup::storeBoxPrice);
   profile.videoCooldown.ShowOn(view.objStoreAdButton);

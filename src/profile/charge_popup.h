@@ -1,8 +1,10 @@
 #pragma once
 
-#include "profile/view_parts.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
+
+class PlayerInfoManager;
 
 // The shop: gold for a video, and star boxes for gold. It opens whenever gold falls short.
 class ChargePopup {

@@ -54,7 +54,7 @@ Image& AddLargeCard(Popup& info, const Action& close) {
   return card;
 }
 
-CollectionBook::View BuildView(PlayerInfoManager& profile) {
+CollectionBook::View Layout(PlayerInfoManager& profile) {
   Popup& book =
       AddBookPopup(profile, {.size = {684, 990}, .at = {0, -95}, .ribbon = Hue::Blue}, 10);
   Popup& info = AddBookPopup(profile, {.size = {540, 570}, .ribbon = Hue::Blue}, 20);
@@ -80,7 +80,7 @@ CollectionBook::View BuildView(PlayerInfoManager& profile) {
 }  // namespace
 
 CollectionBook::CollectionBook(PlayerInfoManager& profile)
-    : view(BuildView(profile)), profile(profile) {}
+    : view(Layout(profile)), profile(profile) {}
 
 void CollectionBook::ShowCollectPopup() {
   if (slotCollects.empty()) BuildShelves();

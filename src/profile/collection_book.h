@@ -2,10 +2,11 @@
 
 #include <vector>
 
-#include "profile/view_parts.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
 
+class PlayerInfoManager;
 class SlotCollect;
 
 // The book of jewels: a shelf for each set, a closer look at a card, and the reward of a set.

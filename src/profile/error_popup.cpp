@@ -8,7 +8,7 @@
 namespace dw {
 namespace {
 
-ErrorPopup::View BuildView(PlayerInfoManager& profile) {
+ErrorPopup::View Layout(PlayerInfoManager& profile) {
   auto& popup = profile.Add<Popup>(PopupLook{.size = {590, 660}, .layer = CanvasLayer::shop + 40});
   return {
       .popup = popup,
@@ -20,7 +20,7 @@ ErrorPopup::View BuildView(PlayerInfoManager& profile) {
 
 }  // namespace
 
-ErrorPopup::ErrorPopup(PlayerInfoManager& profile) : view(BuildView(profile)), profile(profile) {}
+ErrorPopup::ErrorPopup(PlayerInfoManager& profile) : view(Layout(profile)), profile(profile) {}
 
 void ErrorPopup::ShowErrorPopup() {
   const Caption message{&ResourceManager::errorTextEN, &ResourceManager::errorTextKR};

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "profile/view_parts.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
+
+class PlayerInfoManager;
 
 // Says that a cloud save or load has failed.
 class ErrorPopup {

@@ -77,15 +77,16 @@ std::string GameProgress::ToStrings() const {
 }
 
 bool GameProgress::MergeWithString(std::string_view input) {
-  const std::optional<SaveText> save = SaveText::Parse(input);
+  const std::optional<SaveText> save = SaveText::FromString(input);
   if (!save) {
     LogError("Failed to parse game progress from: {}", input);
     return false;
   }
   stageRecords.clear();
   order.clear();
-  for (const SaveText::Item& stage : save->stages)
+  for (const SaveText::Item& stage : save->stages) {
     InputData(stage.key + 1, std::get<int>(stage.value));
+  }
   for (const SaveText::Item& item : save->profile) {
     ApplyProfileItem(item, scene.store, PlayerInfoManager::GetInstance()->wallet);
   }

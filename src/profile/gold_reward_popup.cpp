@@ -9,7 +9,7 @@
 namespace dw {
 namespace {
 
-GoldRewardPopup::View BuildView(PlayerInfoManager& profile) {
+GoldRewardPopup::View Layout(PlayerInfoManager& profile) {
   auto& popup = profile.Add<Popup>(
       PopupLook{.size = {540, 640}, .layer = CanvasLayer::shop + 20, .ribbon = Hue::Gold});
   Image& prize = AddPrizeWindow(popup.body, {0, 108});
@@ -27,7 +27,7 @@ GoldRewardPopup::View BuildView(PlayerInfoManager& profile) {
 }  // namespace
 
 GoldRewardPopup::GoldRewardPopup(PlayerInfoManager& profile)
-    : view(BuildView(profile)), profile(profile) {}
+    : view(Layout(profile)), profile(profile) {}
 
 void GoldRewardPopup::ShowGoldRewardPopup(int value) {
   const LadderStep reward =
@@ -40,8 +40,9 @@ void GoldRewardPopup::ShowGoldRewardPopup(int value) {
   view.textRewardGoldText.SetNumber(reward.gold);
   view.textRewardGoldText.SetActive(reward.IsGold());
   view.imageRewardGoldText.SetActive(!reward.IsGold());
-  if (!reward.IsGold())
+  if (!reward.IsGold()) {
     view.imageRewardGoldText.SetSprite(ResourceManager::RewardTextSprites[Index(reward.item)]);
+  }
 }
 
 void GoldRewardPopup::HideGoldRewardPopup() { view.popup.Close(); }

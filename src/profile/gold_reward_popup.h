@@ -1,8 +1,10 @@
 #pragma once
 
-#include "profile/view_parts.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
+
+class PlayerInfoManager;
 
 // Shows what a video has paid.
 class GoldRewardPopup {

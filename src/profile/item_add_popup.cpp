@@ -32,7 +32,7 @@ const Sprite& PackPicture(ItemType type) {
                                         : ResourceManager::itemCountSpriteThree;
 }
 
-ItemAddPopup::View BuildView(PlayerInfoManager& profile) {
+ItemAddPopup::View Layout(PlayerInfoManager& profile) {
   auto& popup =
       profile.Add<Popup>(PopupLook{.size = {620, 720}, .layer = CanvasLayer::profilePopup + 40});
   popup.AddCloseButton([&] { profile.itemAdd.HideItemAddPopup(); });
@@ -57,8 +57,7 @@ ItemAddPopup::View BuildView(PlayerInfoManager& profile) {
 
 }  // namespace
 
-ItemAddPopup::ItemAddPopup(PlayerInfoManager& profile)
-    : view(BuildView(profile)), profile(profile) {}
+ItemAddPopup::ItemAddPopup(PlayerInfoManager& profile) : view(Layout(profile)), profile(profile) {}
 
 void ItemAddPopup::ShowItemAddPopup(ItemType type) {
   if (profile.IsGaming) {

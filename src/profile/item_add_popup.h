@@ -1,9 +1,11 @@
 #pragma once
 
 #include "data/data_master.h"
-#include "profile/view_parts.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
+
+class PlayerInfoManager;
 
 // Offers a refill of an item that has run out, for gold, or a single one for a video. A stage
 // stands still behind it.

@@ -61,7 +61,7 @@ bool ReadItem(std::string_view keyText, std::string_view valueText, SaveText& sa
 
 }  // namespace
 
-std::optional<SaveText> SaveText::Parse(std::string_view text) {
+std::optional<SaveText> SaveText::FromString(std::string_view text) {
   if (!TakeUntil(text, '?').starts_with(header)) return std::nullopt;
   SaveText save;
   while (!text.empty()) {

@@ -17,7 +17,7 @@ struct SaveText {
   };
 
   // Empty unless all of the text can be read.
-  static std::optional<SaveText> Parse(std::string_view text);
+  static std::optional<SaveText> FromString(std::string_view text);
   std::string Format() const;
 
   std::vector<Item> stages;

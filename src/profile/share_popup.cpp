@@ -9,7 +9,7 @@
 namespace dw {
 namespace {
 
-SharePopup::View BuildView(PlayerInfoManager& profile) {
+SharePopup::View Layout(PlayerInfoManager& profile) {
   auto& popup =
       profile.Add<Popup>(PopupLook{.size = {600, 660}, .layer = CanvasLayer::profilePopup + 50});
   popup.AddCloseButton([&] { profile.share.HideSharePopup(); });
@@ -26,7 +26,7 @@ SharePopup::View BuildView(PlayerInfoManager& profile) {
 
 }  // namespace
 
-SharePopup::SharePopup(PlayerInfoManager& profile) : view(BuildView(profile)), profile(profile) {}
+SharePopup::SharePopup(PlayerInfoManager& profile) : view(Layout(profile)), profile(profile) {}
 
 void SharePopup::ShowSharePopup() {
   view.popup.Open();

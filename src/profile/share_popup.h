@@ -1,8 +1,10 @@
 #pragma once
 
-#include "profile/view_parts.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
+
+class PlayerInfoManager;
 
 // Asks the player to pass the game's trailer on.
 class SharePopup {

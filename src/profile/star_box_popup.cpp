@@ -32,14 +32,15 @@ void PlayScale(Tween& tween, float from, float to, Ease ease) {
 }  // namespace
 
 StarBoxPopup::StarBoxPopup(PlayerInfoManager& profile)
-    : view(BuildStarBoxView(profile)),
+    : view(StarBoxLayout(profile)),
       profile(profile),
       random(profile.scene.engine.RandomStream("star box")) {}
 
 void StarBoxPopup::ShowStarRewardPopup() {
   if (profile.IsGaming) profile.ShowNatieAdFrame(false);
-  if (!profile.starRewards.CanOpenBox())
+  if (!profile.starRewards.CanOpenBox()) {
     return MenuManager::GetInstance()->notice.ShowStarRewardFailPopup();
+  }
   OfferBox(AnalyticsType::Collect_StarBox, 0);
 }
 
@@ -109,7 +110,7 @@ void StarBoxPopup::UseStarReward(bool isFree) {
   view.popup.Start(PlayOpenStarRewardPopup(draw, isDuplicate));
 }
 
-void StarBoxPopup::Localise() {
+void StarBoxPopup::SetLanguageUI() {
   const std::string open = profile.Text(TextCode::Open);
   const std::string again = profile.LangType == LanguageType::Korean ? "한번 더" : open;
   view.popup.title.SetText(profile.Text(TextCode::TreasureBox));
@@ -141,7 +142,7 @@ void StarBoxPopup::ShowPrice(bool isBuyReward) {
 }
 
 Sequence StarBoxPopup::PlayShowStarRewardPopup(bool isBuyReward) {
-  Localise();
+  SetLanguageUI();
   ResetAlcove();
   ShowPrice(isBuyReward);
   Hide({&view.objStarRewardOKButton, &view.objStarRewardBuyOKButton, &view.objStarRewardCloseButton,

@@ -3,10 +3,12 @@
 #include "platform/random.h"
 #include "platform/sequence.h"
 #include "profile/card_draw.h"
-#include "profile/view_parts.h"
 #include "services/analytics_type.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
+
+class PlayerInfoManager;
 
 // Opens a star box, paid with stars, gold or a video, and shows what was in it.
 class StarBoxPopup {
@@ -56,6 +58,7 @@ class StarBoxPopup {
   void OnClickedOpenStarReward();
   void OnClickedOpenStarRewardGold();
 
+  void OnClickedCloseStarReward() { HideStarRewardPopup(); }
   void HideStarRewardPopup();
   bool IsActivedStarRewardPopup() const;
   // Whether the box is open and the popup may be closed.
@@ -66,7 +69,7 @@ class StarBoxPopup {
  private:
   void OfferBox(AnalyticsType kind, int goldPrice);
   void UseStarReward(bool isFree);
-  void Localise();
+  void SetLanguageUI();
   void ResetAlcove();
   void ShowPrice(bool isBuyReward);
   void ShowWaysOn(int card, bool isDuplicate);

@@ -63,7 +63,7 @@ FaceButton& AddAnotherBoxButton(Node& body, Action onClick) {
 
 }  // namespace
 
-StarBoxPopup::View BuildStarBoxView(PlayerInfoManager& profile) {
+StarBoxPopup::View StarBoxLayout(PlayerInfoManager& profile) {
   auto& popup = profile.Add<Popup>(PopupLook{
       .size = {640, 860}, .at = {0, -30}, .layer = CanvasLayer::profilePopup, .ribbon = Hue::Gold});
   Node& body = popup.body;
@@ -78,7 +78,7 @@ StarBoxPopup::View BuildStarBoxView(PlayerInfoManager& profile) {
       .objStarRewardBuyOKButton =
           AddOpenButton(body, [box] { box->OnClickedOpenStarRewardGold(); }),
       .objStarRewardCloseButton = AddButton(body, {0, buttonsY}, {196, 100}, Hue::Violet,
-                                            [box] { box->HideStarRewardPopup(); }),
+                                            [box] { box->OnClickedCloseStarReward(); }),
       .objStarRewardGoldButton =
           AddAnotherBoxButton(body, [box] { box->OnClickedStarRewardGoldButton(); }),
       .objStarRewardAdButton = AddVideoButton(body, {0, anotherBoxY}, {280, 100},

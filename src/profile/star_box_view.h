@@ -4,6 +4,6 @@
 
 namespace dw {
 
-StarBoxPopup::View BuildStarBoxView(PlayerInfoManager& profile);
+StarBoxPopup::View StarBoxLayout(PlayerInfoManager& profile);
 
 }  // namespace dw

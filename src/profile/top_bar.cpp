@@ -28,7 +28,7 @@ Label& AddGoldCounter(PushButton& button) {
   return AddLabel(pill, {2, 0}, {142, 44}, Styles::Outlined(28, Palette::gold));
 }
 
-TopBar::View BuildView(PlayerInfoManager& profile) {
+TopBar::View Layout(PlayerInfoManager& profile) {
   Node& bar = profile.AddAt({0, TopBar::starBoxPosition.y});
   bar.pin = {0, 1};
   bar.sortOrder = CanvasLayer::profilePopup - 1;
@@ -61,7 +61,7 @@ void SetStars(Label& label, int count, int threshold) {
 
 }  // namespace
 
-TopBar::TopBar(PlayerInfoManager& profile) : view(BuildView(profile)), profile(profile) {}
+TopBar::TopBar(PlayerInfoManager& profile) : view(Layout(profile)), profile(profile) {}
 
 void TopBar::ShowHeartUI() {
   if (MenuManager::GetInstance()->debugMode) return;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/geometry.h"
-#include "profile/view_parts.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
+
+class PlayerInfoManager;
 
 // The strip under the banner: the gold, which leads to the shop, and the star box.
 class TopBar {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/sequence.h"
-#include "profile/view_parts.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
 

@@ -15,9 +15,6 @@
 namespace dw {
 namespace {
 
-constexpr int stageVideoGold = 300;
-constexpr int menuVideoGold = 200;
-
 void Offer(AdRequestType type) { AdManager::GetInstance()->rewardVideo.Offer(type); }
 
 // Three rows of three. Returns the mark of each step.
@@ -36,7 +33,7 @@ std::vector<Node*> AddLadder(Node& body) {
   return marks;
 }
 
-VideoOffers::View BuildView(PlayerInfoManager& profile) {
+VideoOffers::View Layout(PlayerInfoManager& profile) {
   auto& step = profile.Add<Popup>(
       PopupLook{.size = {590, 740}, .layer = CanvasLayer::shop + 30, .ribbon = Hue::Blue});
   step.AddCloseButton([&] { profile.videoOffers.HideRewardStepPopup(); });
@@ -60,7 +57,7 @@ VideoOffers::View BuildView(PlayerInfoManager& profile) {
 
 }  // namespace
 
-VideoOffers::VideoOffers(PlayerInfoManager& profile) : view(BuildView(profile)), profile(profile) {}
+VideoOffers::VideoOffers(PlayerInfoManager& profile) : view(Layout(profile)), profile(profile) {}
 
 int VideoOffers::VideoGold() const { return profile.IsGaming ? stageVideoGold : menuVideoGold; }
 
@@ -88,8 +85,9 @@ void VideoOffers::OnClickedRewardToContinueButton() {
 
 void VideoOffers::OnClickedRewardToItemChargeButton() {
   const ItemType item = profile.itemAdd.SelectedItem();
-  if (item < ItemType::End)
+  if (item < ItemType::End) {
     Offer(static_cast<AdRequestType>(Index(AdRequestType::BuyItem1) + Index(item)));
+  }
 }
 
 void VideoOffers::ShowAdRewardListPopup() {
@@ -128,8 +126,9 @@ void VideoOffers::AddAdRewardCount() {
 void VideoOffers::ResetAdRewardCount() {
   Store& store = profile.scene.store;
   if (store.GetInt(StoreKeys::adRewardDay) >=
-      LocalTime::Now(profile.scene.engine.devices.calendar).DayNumber())
+      LocalTime::Now(profile.scene.engine.devices.calendar).DayNumber()) {
     return;
+  }
   adRewardCount = 0;
   store.SetInt(StoreKeys::adRewardCount, adRewardCount);
   store.Save();

@@ -2,14 +2,19 @@
 
 #include <vector>
 
-#include "profile/view_parts.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
+
+class PlayerInfoManager;
 
 // The profile's offers of a rewarded video, the question that comes before one, and the ladder of
 // rewards that a day's videos climb.
 class VideoOffers {
  public:
+  static constexpr int stageVideoGold = 300;
+  static constexpr int menuVideoGold = 200;
+
   struct View {
     Popup& rewardStep;
     Label& textRewardStep;
@@ -23,9 +28,10 @@ class VideoOffers {
 
   explicit VideoOffers(PlayerInfoManager& profile);
 
-  // The gold that a video pays here and now: more in a stage than in the menus.
+  // The gold that a video pays here and now.
   int VideoGold() const;
 
+  // No screen asks the question at present.
   void ShowRewardStepPopup();
   void HideRewardStepPopup();
   bool IsActivedRewardStepPopup() const;

@@ -35,17 +35,17 @@ void Wallet::Load() {
   if (onGoldChanged) onGoldChanged(gold);
 }
 
-void Wallet::ChangeGold(int count) {
+void Wallet::ChangeGoldCount(int count) {
   gold = std::min(count, maxGold);
   store.SetInt(StoreKeys::gold, gold);
   store.Save();
   if (onGoldChanged) onGoldChanged(gold);
 }
 
-void Wallet::AddGold(int count) { ChangeGold(SaturatingSum(gold, count)); }
+void Wallet::AddGold(int count) { ChangeGoldCount(SaturatingSum(gold, count)); }
 
 void Wallet::UseGold(int count) {
-  if (gold >= 1 && gold >= count) ChangeGold(SaturatingSum(gold, -std::int64_t{count}));
+  if (gold >= 1 && gold >= count) ChangeGoldCount(SaturatingSum(gold, -std::int64_t{count}));
 }
 
 int Wallet::ItemCount(ItemType type) const { return IsItem(type) ? itemCounts[Index(type)] : 0; }
@@ -56,6 +56,12 @@ void Wallet::UseItem(ItemType type) {
 
 void Wallet::AddItemCount(ItemType type, int count) {
   SetItemCount(type, SaturatingSum(ItemCount(type), count));
+}
+
+void Wallet::AddOneOfEachItem() {
+  for (int type = 0; type < DataMaster::itemTypeCount; ++type) {
+    AddItemCount(static_cast<ItemType>(type), 1);
+  }
 }
 
 void Wallet::SetItemCount(ItemType type, int count) {

@@ -20,7 +20,7 @@ class Wallet {
   void Load();
 
   int Gold() const { return gold; }
-  void ChangeGold(int count);
+  void ChangeGold(int count) { ChangeGoldCount(count); }
   void AddGold(int count);
   // Pays only what the gold covers, and says nothing: look at `Gold` first.
   void UseGold(int count);
@@ -28,6 +28,7 @@ class Wallet {
   int ItemCount(ItemType type) const;
   void UseItem(ItemType type);
   void AddItemCount(ItemType type, int count);
+  void AddOneOfEachItem();
   void SetItemCount(ItemType type, int count);
   // Sets the count that a refill brings.
   void MaxItemCount(ItemType type);
@@ -38,6 +39,8 @@ class Wallet {
   std::function<void(int gold)> onGoldChanged;
 
  private:
+  void ChangeGoldCount(int count);
+
   Store& store;
   int gold = 0;
   std::array<int, DataMaster::itemTypeCount> itemCounts{};

@@ -53,8 +53,9 @@ void AdManager::Init() {
 
 void AdManager::DestroyManager() {
   StopSequences();
-  for (Unit* unit : {&banner, &quitBanner, &interstitial, &interstitialRank, &interstitialTitle})
+  for (Unit* unit : {&banner, &quitBanner, &interstitial, &interstitialRank, &interstitialTitle}) {
     unit->reset();
+  }
   rewardVideo.Release();
 }
 
@@ -116,8 +117,9 @@ Unit AdManager::CreateInterstitial(const std::string& unitId, void (AdManager::*
 }
 
 void AdManager::OnBannerEvent(AdEvent event) {
-  if (event == AdEvent::Loaded || event == AdEvent::FailedToLoad)
+  if (event == AdEvent::Loaded || event == AdEvent::FailedToLoad) {
     isBannerAdLoaded = event == AdEvent::Loaded;
+  }
 }
 
 void AdManager::OnQuitBannerEvent(AdEvent event) {

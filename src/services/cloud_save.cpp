@@ -15,7 +15,7 @@ namespace {
 
 using FollowUp = GPGManager::FollowUp;
 
-CloudSave::View BuildView(Node& parent, CloudSave* cloud) {
+CloudSave::View Layout(Node& parent, CloudSave* cloud) {
   constexpr float y = -218;
   constexpr Vec2 size{246, 104};
   auto& popup = parent.Add<Popup>(
@@ -44,7 +44,7 @@ void ShowError() { PlayerInfoManager::GetInstance()->error.ShowErrorPopup(); }
 
 }  // namespace
 
-CloudSave::CloudSave(Node& parent) : view(BuildView(parent, this)) {}
+CloudSave::CloudSave(Node& parent) : view(Layout(parent, this)) {}
 
 void CloudSave::ShowSaveQuestionPopup() {
   if (GPGManager::GetInstance()->SignInFirst(FollowUp::SaveQuestion)) return;
@@ -125,7 +125,7 @@ void CloudSave::OnLoadedData(const std::string& data, bool isSuccess) {
     if (!GameProgress::GetInstance()->MergeWith(data)) return ShowError();
     MenuManager& menu = *MenuManager::GetInstance();
     menu.CommitLocalData();
-    menu.map.OnClickedFocusButton();
+    menu.map.InitStageSlots();
     PlayerInfoManager::GetInstance()->Init();
   }
   ShowLoadFinishPopup();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/text_code.h"
-#include "profile/view_parts.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
 

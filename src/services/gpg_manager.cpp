@@ -1,6 +1,7 @@
 #include "services/gpg_manager.h"
 
 #include "menus/menu_manager.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 
 namespace dw {
@@ -41,8 +42,13 @@ void GPGManager::AddScoreToLeaderBoardStage(std::int64_t score) {
 }
 
 void GPGManager::OnUnlockAchievement(int num) {
-  if (IsReady() && num >= 1 && num <= std::ssize(ids.achievements))
+  if (IsReady() && num >= 1 && num <= std::ssize(ids.achievements)) {
     service.ReportProgress(ids.achievements[num - 1], 100);
+  }
+}
+
+void GPGManager::CaptureScreenshot() {
+  mScreenImage = scene.engine.devices.display.Render(scene.engine.Paint());
 }
 
 void GPGManager::OnSignInEnded(bool isSuccess, FollowUp followUp) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "data/config.h"
+#include "platform/drawing.h"
 #include "platform/manager.h"
 #include "services/saved_games.h"
 
@@ -17,12 +18,12 @@ class GPGManager : public Manager<GPGManager> {
 
   // What a successful sign-in goes on to.
   enum class FollowUp {
-    None,
-    LeaderBoard,
-    LeaderBoardStage,
-    Achievements,
-    SaveQuestion,
-    LoadQuestion
+    None = 0,
+    LeaderBoard = 1,
+    LeaderBoardStage = 2,
+    Achievements = 5,
+    SaveQuestion = 15,
+    LoadQuestion = 16,
   };
 
   GPGManager(Node& parent, GamesService& service, Config::Games ids);
@@ -48,7 +49,11 @@ class GPGManager : public Manager<GPGManager> {
   // 1 to 5 are for rescued Wobblins, 6 to 16 for stages.
   void OnUnlockAchievement(int num);
 
+  // Keeps a copy of the screen, as a saved game's cover would need.
+  void CaptureScreenshot();
+
   SavedGames savedGames;
+  Bitmap mScreenImage;
 
  private:
   void OnSignInEnded(bool isSuccess, FollowUp followUp);

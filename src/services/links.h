@@ -19,7 +19,9 @@ class Links {
   void OnClickedSharedButton();
   void OnClickedMailButton() { OnClickedSendMail(); }
   void OnClickedSendMail();
-  // What the more-games, like and update buttons do.
+  void OnClickedMoreGameButton() { OpenMakerStorePage(); }
+  void OnClickedLikeButton() { OpenMakerStorePage(); }
+  void OnClickedUpdateGameButton() { OpenMakerStorePage(); }
   void OpenMakerStorePage();
 
   void OnClickedShowMovieShareButton();

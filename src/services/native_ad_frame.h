@@ -2,7 +2,7 @@
 
 #include "platform/advertising.h"
 #include "platform/node.h"
-#include "profile/view_parts.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
 

@@ -12,21 +12,29 @@
 namespace dw {
 namespace {
 
+using namespace ResourceManager;
+
 constexpr int stepsBetweenPrompts = 12;
 
-ReviewPrompt::View BuildView(Node& parent, ReviewPrompt* prompt) {
+constexpr Caption review{&reviewTextEN, &reviewTextKR};
+constexpr Caption later{&laterTextEN, &laterTextKR};
+constexpr Caption rate{&rateTextEN, &rateTextKR};
+
+ReviewPrompt::View Layout(Node& parent, ReviewPrompt* prompt) {
   auto& popup = parent.Add<Popup>(
-      PopupLook{.size = {630, 760}, .layer = CanvasLayer::menuPopup + 70, .ribbon = Hue::Gold});
+      PopupLook{.size = {630, 790}, .layer = CanvasLayer::menuPopup + 70, .ribbon = Hue::Gold});
   Node& body = popup.body;
   return {
       .objEventPopup = popup,
-      .imageMultiLangReview = body.AddAt<Image>({0, 152}),
+      .imageMultiLangReview = body.AddAt<Image>({0, 167}),
       .textReviewPopupText =
-          AddLabel(AddCard(body, {0, -108}, {542, 180}), {0, 3}, {500, 152}, Styles::cardText),
-      .laterButton = AddButton(body, {-166, -278}, {210, 104}, Hue::Violet,
+          AddLabel(AddCard(body, {0, -91}, {542, 180}), {0, 3}, {500, 152}, Styles::cardText),
+      .laterButton = AddButton(body, {-166, -256}, {210, 104}, Hue::Violet,
                                [prompt] { prompt->OnClickedCloseReviewPopup(); }),
-      .rateButton = AddButton(body, {113, -278}, {316, 104}, Hue::Green,
+      .rateButton = AddButton(body, {113, -256}, {316, 104}, Hue::Green,
                               [prompt] { prompt->OnClickedReviewOKButton(); }),
+      .imageMultiLangReviewLater = body.AddAt<Image>({-166, -334}),
+      .imageMultiLangRateNow = body.AddAt<Image>({113, -334}),
   };
 }
 
@@ -37,9 +45,10 @@ void ShowStageInfo() {
 
 }  // namespace
 
-ReviewPrompt::ReviewPrompt(Node& owner) : view(BuildView(owner, this)), owner(owner) {
-  for (FaceButton* button : {&view.laterButton, &view.rateButton})
+ReviewPrompt::ReviewPrompt(Node& owner) : view(Layout(owner, this)), owner(owner) {
+  for (FaceButton* button : {&view.laterButton, &view.rateButton}) {
     button->label.SetStyle(Styles::Wrapped(Styles::Outlined(34)));
+  }
 }
 
 void ReviewPrompt::ShowReviewPopup() {
@@ -76,12 +85,16 @@ Sequence ReviewPrompt::PlayReviewPopup() {
   isDue ? ResetReviewCounter() : AddReviewCounter();
   if (!isDue || store.GetInt(StoreKeys::reviewCheckTotal) == 1) co_return ShowStageInfo();
   co_await NextFrame();
-
-  const PlayerInfoManager& profile = *PlayerInfoManager::GetInstance();
-  const Caption picture{&ResourceManager::reviewTextEN, &ResourceManager::reviewTextKR};
+  SetLanguageUI();
   view.objEventPopup.Open();
+}
+
+void ReviewPrompt::SetLanguageUI() {
+  const PlayerInfoManager& profile = *PlayerInfoManager::GetInstance();
   view.objEventPopup.title.SetText(profile.Text(TextCode::ReviewPopupTitle));
-  view.imageMultiLangReview.SetSprite(picture.For(profile.LangType));
+  view.imageMultiLangReview.SetSprite(review.For(profile.LangType));
+  view.imageMultiLangReviewLater.SetSprite(later.For(profile.LangType));
+  view.imageMultiLangRateNow.SetSprite(rate.For(profile.LangType));
   view.textReviewPopupText.SetText(profile.Text(TextCode::ReviewPopupText));
   view.laterButton.label.SetText(profile.Text(TextCode::Later));
   view.rateButton.label.SetText(profile.Text(TextCode::RateNow));

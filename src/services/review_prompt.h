@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/sequence.h"
-#include "profile/view_parts.h"
+#include "widgets/view_parts.h"
 
 namespace dw {
 
@@ -14,6 +14,8 @@ class ReviewPrompt {
     Label& textReviewPopupText;
     FaceButton& laterButton;
     FaceButton& rateButton;
+    Image& imageMultiLangReviewLater;
+    Image& imageMultiLangRateNow;
   };
 
   // The popup is added to `owner`, on which its sequence runs too.
@@ -34,6 +36,7 @@ class ReviewPrompt {
 
  private:
   Sequence PlayReviewPopup();
+  void SetLanguageUI();
   void SetReviewCounter(int value);
 
   Node& owner;

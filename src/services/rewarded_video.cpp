@@ -17,8 +17,9 @@ void SetWaitFrame(bool isOn) { MenuManager::GetInstance()->frames.SetWaitFrameBl
 // A video can arrive after the player has given up, and then there is nothing to continue.
 void PayContinue() {
   const UIManager& ui = *UIManager::GetInstance();
-  if (ui.IsActivedContinuePopup() || ui.IsActivedRankContinuePopup())
+  if (ui.IsActivedContinuePopup() || ui.IsActivedRankContinuePopup()) {
     GameMaster::GetInstance()->loss.Continue(true);
+  }
 }
 
 void PayStarBox() {
@@ -108,10 +109,12 @@ void RewardedVideo::PayReward() {
   if (type == HeartCharge) return PayGold();
   if (type == ContinueGame) return PayContinue();
   if (type == StarReward) return PayStarBox();
-  if (type >= BuyReadyItem1 && type <= BuyReadyItem3)
+  if (type >= BuyReadyItem1 && type <= BuyReadyItem3) {
     return PayReadyItem(Index(type) - Index(BuyReadyItem1));
-  if (type >= BuyItem1 && type <= BuyItem5)
+  }
+  if (type >= BuyItem1 && type <= BuyItem5) {
     PayItem(static_cast<ItemType>(Index(type) - Index(BuyItem1)));
+  }
 }
 
 void RewardedVideo::PayGold() {
@@ -147,8 +150,9 @@ Sequence RewardedVideo::FetchNextVideo() {
   isLoadingAd = true;
   PreLoadRewardAD();
   co_await Seconds(stallSeconds);
-  if (!owner.IsRunning(retry) && !MenuManager::GetInstance()->frames.IsActiveFrameBlack())
+  if (!owner.IsRunning(retry) && !MenuManager::GetInstance()->frames.IsActiveFrameBlack()) {
     isLoadingAd = false;
+  }
 }
 
 Sequence RewardedVideo::ADFailDelay() {

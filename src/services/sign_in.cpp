@@ -50,7 +50,10 @@ void SignIn::Listen() {
 }
 
 void SignIn::LoginSuccess(bool isSuccess) {
-  if (!isSuccess) return;
+  if (isSuccess) PlayLoginSuccess();
+}
+
+void SignIn::PlayLoginSuccess() {
   owner.scene.store.SetInt(StoreKeys::loginLog, signedIn);
   owner.scene.store.Save();
   MenuManager::GetInstance()->options.SetLoginText();

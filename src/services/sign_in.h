@@ -19,6 +19,7 @@ class SignIn {
  private:
   void Listen();
   void LoginSuccess(bool isSuccess);
+  void PlayLoginSuccess();
 
   Node& owner;
 };

@@ -66,6 +66,27 @@ TEST(Journey, AFirstEveningIsAllThereTheNextTime) {
   EXPECT_EQ(Possessions(game.GetScene().store), before);
 }
 
+TEST(StageSwitch, ADelayedStartWaitsAndOnlyStageOneIsLogged) {
+  const struct {
+    Sequence (StageSwitch::*start)();
+    double seconds;
+    int stage;
+  } cases[]{{&StageSwitch::PlayStageStart, 1.25, 8}, {&StageSwitch::PlayFastStart, 1.5, 1}};
+  for (const auto& [start, seconds, stage] : cases) {
+    HeadlessGame game({});
+    Profile().InitStageInfo(8);
+    const double asked = game.Seconds();
+    Menus().Start((Menus().stageSwitch.*start)());
+    ASSERT_TRUE(game.RunUntil([] { return Profile().IsGaming; }));
+    EXPECT_NEAR(game.Seconds() - asked, seconds, 0.06);
+    EXPECT_EQ(Profile().StageNum, stage);
+    const auto isFirstStart = [](const std::string& line) {
+      return line.find(R"("stage_start")") != line.npos;
+    };
+    EXPECT_EQ(std::ranges::count_if(game.analyticsLines, isFirstStart), stage == 1 ? 1 : 0);
+  }
+}
+
 class RankedJourney : public testing::TestWithParam<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Modes, RankedJourney, testing::Range(0, DataMaster::rankGameCount));

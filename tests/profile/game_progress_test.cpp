@@ -83,7 +83,7 @@ TEST(GameProgress, SurvivesTextsThatAreCutShortOversizedOrMangled) {
       ++readable;
       player.Profile().Init();
       player.Profile().book.ShowCollectPopup();
-      EXPECT_TRUE(SaveText::Parse(Progress().ToStrings()));
+      EXPECT_TRUE(SaveText::FromString(Progress().ToStrings()));
     } else {
       EXPECT_EQ(Progress().ToStrings(), before);
     }

@@ -1,4 +1,5 @@
 #include <array>
+#include <climits>
 
 #include "platform/scroll_view.h"
 #include "profile/player_fixture.h"
@@ -101,6 +102,32 @@ TEST(StarBox, AnotherBoxCostsHalfAndSendsThePoorToTheShop) {
   ASSERT_TRUE(player.Tap(view.objStarRewardBuyOKButton));
   EXPECT_EQ(profile.wallet.Gold(), 0);
   EXPECT_EQ(profile.starRewards.StarRewardCountNum(), 1);
+}
+
+TEST(StarBox, TheShopSellsNoneThatCouldNotBePaidOrSeen) {
+  Player player({{"Gold", 999}});
+  PlayerInfoManager& profile = player.Profile();
+  const auto isSold = [&] {
+    profile.charge.ShowChargePopup();
+    player.Run(0.5f);
+    player.Tap(profile.charge.view.boxButton.CanvasPosition());
+    return profile.starBox.IsActivedStarRewardPopup();
+  };
+  EXPECT_FALSE(isSold());
+  profile.wallet.AddGold(1);
+  profile.itemAdd.ShowItemAddPopup(ItemType::Bomb);
+  EXPECT_FALSE(isSold());
+  profile.itemAdd.HideItemAddPopup();
+  EXPECT_TRUE(isSold());
+}
+
+TEST(StarBox, CountsAtTheirLimitNeverTurnNegative) {
+  Player player({{"StarReward", INT_MAX}, {"StarRewardNum", INT_MAX}});
+  player.Profile().starRewards.AddStarReward(3);
+  ASSERT_TRUE(player.Tap(player.Profile().topBar.view.starBoxButton));
+  ASSERT_TRUE(player.Tap(player.Profile().starBox.view.objStarRewardOKButton));
+  EXPECT_EQ(player.Saved(StoreKeys::starReward), INT_MAX - 30);
+  EXPECT_EQ(player.Saved(StoreKeys::starRewardNum), INT_MAX);
 }
 
 TEST(CollectionBook, PaysACompleteSetOnceAndSavesTheClaimWithTheGold) {

@@ -2,6 +2,7 @@
 #include "profile/ready_item_row.h"
 #include "services/ad_manager.h"
 #include "services/native_ad_frame.h"
+#include "sprites/house_ads.h"
 
 namespace dw {
 namespace {
@@ -138,6 +139,68 @@ TEST(RewardedVideo, DoesNotContinueAStageThatWasGivenUpMeanwhile) {
   player.Run(10);
   EXPECT_TRUE(player.Ui().IsActivedGameOverPopup());
   EXPECT_FALSE(player.Master().board.isPlayable);
+}
+
+TEST(RewardedVideo, TheMapsButtonPaysGoldWithoutAQuestion) {
+  Player player;
+  ASSERT_TRUE(player.Tap(player.Menu().map.view.objMenuAdButton));
+  EXPECT_FALSE(player.Profile().videoOffers.IsActivedRewardStepPopup());
+  player.Run(6);
+  EXPECT_EQ(player.Saved(StoreKeys::gold), 200);
+}
+
+TEST(RewardedVideo, ASecondOfferEndsTheSearchOfTheFirst) {
+  Player player(HeadlessGame::Options{.network = {.interstitials = {Fails}, .video = {Stalls}}});
+  player.Net().video = {Works, 0.5f};
+  Ads().rewardVideo.Offer(AdRequestType::BuyItem1);
+  player.Run(0.7f);  // The video has arrived, and the first offer has yet to look for it.
+  Ads().rewardVideo.Offer(AdRequestType::BuyItem1);
+  player.Run(20);
+  EXPECT_EQ(player.Profile().wallet.ItemCount(ItemType::Hammer), 1);
+}
+
+TEST(RewardedVideo, AnItemThatComesLateLeavesAPausedStagePaused) {
+  Player player(HeadlessGame::Options{.network = {.interstitials = {Fails}, .video = {Fails}}});
+  player.Play();
+  player.Profile().itemAdd.ShowItemAddPopup(ItemType::Hammer);
+  player.Net().video.state = Works;
+  ASSERT_TRUE(player.Tap(player.Profile().itemAdd.view.videoButton));
+  player.Back();
+  player.Back();
+  ASSERT_TRUE(player.Ui().IsActivedPausePopup());
+  player.Run(10);
+  EXPECT_EQ(player.Profile().wallet.ItemCount(ItemType::Hammer), 1);
+  EXPECT_FALSE(player.Master().board.isPlayable);
+}
+
+TEST(QuitBanner, IsSeenOnlyTogetherWithTheExitPopup) {
+  Player player;
+  const auto isSeen = [&player] {
+    bool isFound = false;
+    ForEachShown<Image>(player.GetScene().canvas, [&isFound](const Image& image) {
+      isFound |= image.Shows(ResourceManager::adWidePosterSprite);
+    });
+    return isFound;
+  };
+  Ads().PreLoadQuitBannerAD();
+  player.Run(0.5f);
+  EXPECT_FALSE(isSeen());
+  player.Back();
+  EXPECT_TRUE(isSeen());
+  player.Back();
+  EXPECT_FALSE(isSeen());
+}
+
+TEST(Interstitial, ComesOnTheWayBackToTheMapFromStageFiveOn) {
+  for (const int stage : {4, 5}) {
+    Player player;
+    player.Net().interstitials.state = Works;
+    Ads().PreLoadInterstitialRankAD();
+    player.EnterStage(stage);
+    player.Menu().stageSwitch.OnClickStageEndButton();
+    player.Run(2);
+    EXPECT_EQ(player.IsInterrupted(), stage == 5);
+  }
 }
 
 TEST(Interstitial, ComesOnEverySecondStepAndStopsTheGameUntilItIsClosed) {

@@ -1,4 +1,4 @@
-#include <gmock/gmock.h>
+#include <numeric>
 
 #include "profile/game_progress.h"
 #include "profile/player_fixture.h"
@@ -117,6 +117,19 @@ TEST(GamesService, AScreenOpensAfterTheSignInThatItAskedFor) {
   ASSERT_TRUE(player.Tap(player.Menu().map.view.achievementsButton));
   player.Run(1);
   EXPECT_TRUE(player.Sees("0 / 16"));
+}
+
+TEST(GamesService, AScreenshotIsWhatTheScreenShows) {
+  Player player(HeadlessGame::Options{.size = {90, 160}});
+  Account().CaptureScreenshot();
+  const Bitmap map = Account().mScreenImage;
+  EXPECT_EQ(map.size, (PixelSize{90, 160}));
+  player.Menu().frames.SetWaitFrameBlack(true);
+  Account().CaptureScreenshot();
+  const auto light = [](const Bitmap& picture) {
+    return std::accumulate(picture.pixels.begin(), picture.pixels.end(), 0);
+  };
+  EXPECT_LT(light(Account().mScreenImage), light(map));
 }
 
 TEST(GamesService, KeepsOnlyWhatIsReportedWhileSignedIn) {

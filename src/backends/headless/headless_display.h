@@ -17,8 +17,8 @@ class HeadlessDisplay : public Display {
   bool IsVisible() const override { return isVisible; }
   void Preload(const Texture&) override {}
   void Present(const DrawList&) override {}
+  Bitmap Render(const DrawList& frame) override;
 
-  Bitmap Render(const DrawList& frame);
   void SavePng(const DrawList& frame, const std::filesystem::path& file);
 
   PixelSize size;

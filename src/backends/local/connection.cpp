@@ -13,8 +13,9 @@ Sequence Delay(float seconds, std::function<void()> action) {
 }  // namespace
 
 void Connection::Request(Node& owner, std::function<void(bool)> answer) const {
-  if (state != State::Stalls)
+  if (state != State::Stalls) {
     After(owner, latency, std::bind_front(std::move(answer), state == State::Works));
+  }
 }
 
 void After(Node& owner, float seconds, std::function<void()> action) {

@@ -1,6 +1,7 @@
 #include "backends/local/house_ads.h"
 
 #include <array>
+#include <optional>
 
 #include "data/store_keys.h"
 #include "data/text_master.h"
@@ -14,14 +15,14 @@ namespace {
 
 struct Poster {
   Hue hue;
-  TextCode headline;
+  std::optional<TextCode> headline;  // Without one, the name of the game.
   TextCode slogan;
 };
 
 constexpr std::array<Poster, posterCount> posters{{
     {Hue::Red, TextCode::TreasureBox, TextCode::Tutorial42},
     {Hue::Blue, TextCode::RankMode, TextCode::ChallengeNewRecord},
-    {Hue::Green, TextCode::DailyBonus, TextCode::TutorialTitle5},
+    {Hue::Green, std::nullopt, TextCode::TutorialTitle5},
 }};
 
 constexpr float bannerHeight = 100;
@@ -88,7 +89,8 @@ void AddPoster(Node& parent, int index) {
   const Poster& poster = posters[index];
   Image& picture = parent.AddAt<Image>({0, 60}, ResourceManager::adPosterSprites[index]);
   AddTwinkles(picture, {}, {540, 540}, 10);
-  picture.AddAt<Ribbon>({0, 326}, poster.hue, 580).label.SetText(Text(parent, poster.headline));
+  picture.AddAt<Ribbon>({0, 326}, poster.hue, 580)
+      .label.SetText(poster.headline ? Text(parent, *poster.headline) : gameName);
   AddLabel(AddCard(picture, {0, -420}, {620, 160}), {0, 3}, {572, 132},
            Styles::Wrapped(Styles::Plain(34)), Text(parent, poster.slogan));
   TweenScale(picture, 0.85f, 1, {0.4f, Ease::OutBack}).Restart();

@@ -15,6 +15,7 @@ class Node;
 namespace HouseAds {
 
 inline constexpr int posterCount = 3;
+inline constexpr char gameName[] = "Drizzlewick";
 
 // In the player's language.
 std::string Text(const Node& node, TextCode code);

@@ -48,7 +48,7 @@ HouseVideo::HouseVideo(Node& parent, std::function<void()> onFinished)
       cast(stage.Add()),
       stroke(stage.Add()),
       countdown(AddCountdown(*this)) {
-  stage.AddAt<Ribbon>({0, 326}, Hue::Violet, 580).label.SetText("Drizzlewick");
+  stage.AddAt<Ribbon>({0, 326}, Hue::Violet, 580).label.SetText(HouseAds::gameName);
   AddLabel(AddCard(stage, {0, -420}, {620, 160}), {0, 3}, {572, 132}, Styles::cardText,
            HouseAds::Text(*this, TextCode::Tutorial3));
   AddCast();

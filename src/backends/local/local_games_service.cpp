@@ -47,8 +47,9 @@ void LocalGamesService::ReportScore(const std::string& leaderboardId, std::int64
 
 void LocalGamesService::ReportProgress(const std::string& achievementId, double percent) {
   const auto known = std::ranges::find(ids.achievements, achievementId);
-  if (!account || known == ids.achievements.end() || percent < 100 || IsUnlocked(achievementId))
+  if (!account || known == ids.achievements.end() || percent < 100 || IsUnlocked(achievementId)) {
     return;
+  }
   if (Write({{AchievementKey(achievementId), LocalTime::Now(engine.devices.calendar).DayText()}})) {
     ServiceScreens::AnnounceAchievement(engine, static_cast<int>(known - ids.achievements.begin()));
   }

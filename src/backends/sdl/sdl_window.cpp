@@ -98,11 +98,27 @@ Vec2 SdlWindow::ToPixels(int x, int y) const {
 }
 
 void SdlWindow::Present(const DrawList& frame) {
+  Draw(frame);
+  SDL_RenderPresent(renderer.get());
+  textures->EndFrame();
+}
+
+Bitmap SdlWindow::Render(const DrawList& frame) {
+  Draw(frame);
+  const auto [width, height] = frame.size;
+  Bitmap picture{frame.size, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
+  const SDL_Rect area{0, 0, width, height};
+  if (SDL_RenderReadPixels(renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                           4 * width) != 0) {
+    Fail("read the window's picture");
+  }
+  return picture;
+}
+
+void SdlWindow::Draw(const DrawList& frame) {
   SDL_RenderClear(renderer.get());
   for (const DrawBatch& batch : frame.batches) Draw(frame, batch);
   SDL_RenderSetClipRect(renderer.get(), nullptr);
-  SDL_RenderPresent(renderer.get());
-  textures->EndFrame();
 }
 
 void SdlWindow::Draw(const DrawList& frame, const DrawBatch& batch) {

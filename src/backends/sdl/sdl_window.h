@@ -25,12 +25,14 @@ class SdlWindow : public Display {
   bool IsVisible() const override;
   void Preload(const Texture& texture) override { textures->Keep(texture); }
   void Present(const DrawList& frame) override;
+  Bitmap Render(const DrawList& frame) override;
 
   // From the coordinates of the mouse, which are coarser than pixels on a dense display.
   Vec2 ToPixels(int x, int y) const;
 
  private:
   void SetIcon(const std::filesystem::path& file);
+  void Draw(const DrawList& frame);
   void Draw(const DrawList& frame, const DrawBatch& batch);
 
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;

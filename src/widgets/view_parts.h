@@ -2,8 +2,9 @@
 
 namespace dw {
 
-// What the views of the menus are made of.
+// What a view is made of, for headers that only name its parts.
 class Button;
+class Counter;
 class FaceButton;
 class Image;
 class Label;
@@ -11,7 +12,5 @@ class Node;
 class Popup;
 class ScrollView;
 class Tween;
-
-class MenuManager;
 
 }  // namespace dw
