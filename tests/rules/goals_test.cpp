@@ -11,6 +11,7 @@ TEST_F(StageGoals, EachCounterStartsAtWhatTheRecordAsksFor) {
   step.ufoGoals[0] = 2;
   step.ufoGoals[7] = 1;
   step.ufoCover[3] = 1;
+  step.ufoHps = {1, 1};
   step.batGoal = 2;
   step.colorBat[1][2] = 3;
   step.ghostGoal = 1;

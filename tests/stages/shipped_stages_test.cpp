@@ -27,7 +27,7 @@ class ShippedStages : public testing::Test {
 TEST_F(ShippedStages, AreAllThereSoundAndUnalike) {
   ASSERT_EQ(stages.size(), std::size_t{DataMaster::stageCount + DataMaster::rankGameCount});
   std::set<std::string> seen;
-  for (auto [number, stage] : stages) {
+  for (const auto& [number, stage] : stages) {
     EXPECT_THAT(FindFaults(stage), testing::IsEmpty()) << "stage " << number;
     if (IsRankedStage(number)) continue;
     if (number > 22) {
@@ -35,8 +35,7 @@ TEST_F(ShippedStages, AreAllThereSoundAndUnalike) {
                    AllGoals(stage) == AllGoals(stages.at(number - 2)))
           << "stage " << number;
     }
-    for (StageInfo& step : stage) step.stageNum = step.scoreMax = 0;
-    EXPECT_TRUE(seen.insert(StageText(stage)).second) << "stage " << number << " is a repeat";
+    EXPECT_TRUE(seen.insert(PlayedText(stage)).second) << "stage " << number << " is a repeat";
   }
 }
 

@@ -44,5 +44,17 @@ TEST(Tuner, LeavesAStageThatIsNeverWonUntuned) {
   EXPECT_FALSE(IsTuned(TuneStage({200, &recipe, {}, 0.6f, 18, 12}, 1, lose).stage));
 }
 
+TEST(Tuner, CooksAnotherVariationInPlaceOfARepeat) {
+  const Recipe recipe = ReadRecipes("1 turns colors").front();
+  const StagePlan plan{200, &recipe, {}, 0.6f, 18, 12};
+  const TrialPlayer play = Collector(3);
+  const Stage first = TuneStage(plan, 1, play).stage;
+  const auto isFirst = [&](const Stage& stage) { return PlayedText(stage) == PlayedText(first); };
+  const Stage other = TuneStage(plan, 1, play, isFirst).stage;
+  EXPECT_TRUE(IsTuned(other));
+  EXPECT_NE(PlayedText(other), PlayedText(first));
+  EXPECT_FALSE(IsTuned(TuneStage(plan, 1, play, [](const Stage&) { return true; }).stage));
+}
+
 }  // namespace
 }  // namespace dw

@@ -28,8 +28,9 @@ Trial PlayTrial(const Stage& stage, std::uint64_t seed) {
 }
 
 // A worker's answer: one line about the stage, then its stage text.
-std::string TuneAndDescribe(const StagePlan& plan, std::uint64_t seed) {
-  const TunedStage tuned = TuneStage(plan, seed, PlayTrial);
+std::string TuneAndDescribe(const Workshop& workshop, const StagePlan& plan) {
+  const auto isRepeat = [&](const Stage& stage) { return workshop.Repeats(stage); };
+  const TunedStage tuned = TuneStage(plan, workshop.Seed(), PlayTrial, isRepeat);
   return fmt::format(
       "stage {:4}  limit {:2}  wins {:3.0f}% of {:3.0f}%  size {:.2f}  scatter {:.2f}  "
       "{:3} plays  {}\n{}",
@@ -43,7 +44,7 @@ std::string TuneAndDescribe(const StagePlan& plan, std::uint64_t seed) {
 int TuneStages(Workshop& workshop, const std::vector<int>& stageNums, int workerCount) {
   const int count = static_cast<int>(stageNums.size());
   const auto tune = [&](int index) {
-    return TuneAndDescribe(workshop.PlanOf(stageNums[index]), workshop.Seed());
+    return TuneAndDescribe(workshop, workshop.PlanOf(stageNums[index]));
   };
   int untunedCount = 0;
   const auto keep = [&](int index, const std::optional<std::string>& answer) {
@@ -51,7 +52,13 @@ int TuneStages(Workshop& workshop, const std::vector<int>& stageNums, int worker
     std::string summary = fmt::format("stage {:4}  crashed", stageNum);
     if (answer) {
       summary = answer->substr(0, answer->find('\n'));
-      workshop.Put(ReadStages(answer->substr(summary.size())).at(stageNum));
+      const Stage tuned = ReadStages(answer->substr(summary.size())).at(stageNum);
+      // Workers that ran side by side cannot see each other's stages; a rerun mends the later.
+      if (workshop.Repeats(tuned)) {
+        summary += "  repeats a stage tuned meanwhile";
+      } else {
+        workshop.Put(tuned);
+      }
     }
     untunedCount += !workshop.IsDone(stageNum);
     fmt::print("[{}/{}] {}\n", index + 1, count, summary);

@@ -22,6 +22,11 @@ GoalSet AllGoals(const Stage& stage) {
   return goals;
 }
 
+std::string PlayedText(Stage stage) {
+  for (StageInfo& step : stage) step.stageNum = step.scoreMax = 0;
+  return StageText(stage);
+}
+
 Stages ReadStages(std::string_view text) {
   Stages stages;
   std::vector<std::string_view> lines, cells;

@@ -22,6 +22,8 @@ inline bool IsTuned(const Stage& stage) { return stage.front().scoreMax > 0; }
 
 // The goals of all its steps together.
 GoalSet AllGoals(const Stage& stage);
+// What a player would meet: the stage's text without its number and its score bar.
+std::string PlayedText(Stage stage);
 
 // Stricter than the game's loader: a line must be empty, a stage line, or of the older layout.
 // These and the other readers of the stage maker throw std::runtime_error, naming the line.

@@ -52,21 +52,33 @@ int FairScoreMax(const Stage& stage, std::span<const Trial> trials) {
 
 class Tuner {
  public:
-  Tuner(const StagePlan& plan, std::uint64_t seed, const TrialPlayer& play)
-      : plan(plan), seed(seed), play(play), seeds(seed, fmt::format("trials {}", plan.stageNum)) {}
+  Tuner(const StagePlan& plan, std::uint64_t seed, const TrialPlayer& play,
+        const RepeatTest& isRepeat)
+      : plan(plan),
+        seed(seed),
+        play(play),
+        isRepeat(isRepeat),
+        seeds(seed, fmt::format("trials {}", plan.stageNum)) {}
 
   TunedStage Tune() {
+    if (!plan.recipe) return Counted(TuneWritten());
     std::optional<TunedStage> best;
     for (int variation = 0; variation < maxVariations; ++variation) {
-      const TunedStage tuned = plan.recipe ? TuneVariation(seed + variation) : TuneWritten();
+      const TunedStage tuned = TuneVariation(seed + variation);
+      // A small recipe can cook the same stage for two numbers; the player should not notice.
+      if (isRepeat(tuned.stage)) continue;
       if (!best || Miss(tuned) < Miss(*best)) best = tuned;
-      if (!plan.recipe || Miss(*best) <= winRateTolerance) break;
+      if (Miss(*best) <= winRateTolerance) break;
     }
-    best->trialCount = trialCount;
-    return *best;
+    return Counted(best ? *best : TunedStage{.stage = DraftStage(plan, seed)});
   }
 
  private:
+  TunedStage Counted(TunedStage tuned) const {
+    tuned.trialCount = trialCount;
+    return tuned;
+  }
+
   float Miss(const TunedStage& tuned) const {
     // Too hard is worse than too easy.
     const float error = tuned.winRate - plan.winRate;
@@ -159,6 +171,7 @@ class Tuner {
   const StagePlan& plan;
   std::uint64_t seed;
   const TrialPlayer& play;
+  const RepeatTest& isRepeat;
   Random seeds;  // Full 64-bit numbers, so none is a seed that the pace is measured on.
   Stage stage;
   std::vector<Trial> trials;
@@ -175,8 +188,9 @@ Stage DraftStage(const StagePlan& plan, std::uint64_t seed) {
   return stage;
 }
 
-TunedStage TuneStage(const StagePlan& plan, std::uint64_t seed, const TrialPlayer& play) {
-  return Tuner(plan, seed, play).Tune();
+TunedStage TuneStage(const StagePlan& plan, std::uint64_t seed, const TrialPlayer& play,
+                     const RepeatTest& isRepeat) {
+  return Tuner(plan, seed, play, isRepeat).Tune();
 }
 
 }  // namespace dw

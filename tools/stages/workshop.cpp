@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "app/content.h"
 #include "data/stage_text.h"
 #include "stages/lessons.h"
@@ -52,6 +54,14 @@ Workshop::Workshop(const std::filesystem::path& folder, std::uint64_t seed)
   for (const auto& [stageNum, stage] : lessons) {
     if (IsRankedStage(stageNum)) Put(stage);
   }
+}
+
+bool Workshop::Repeats(const Stage& stage) const {
+  const std::string text = PlayedText(stage);
+  return std::ranges::any_of(stages, [&](const auto& entry) {
+    const auto& [stageNum, other] = entry;
+    return stageNum != stage.front().stageNum && IsTuned(other) && PlayedText(other) == text;
+  });
 }
 
 void Workshop::Redo(int stageNum) { Put(DraftStage(PlanOf(stageNum), seed)); }

@@ -17,6 +17,8 @@ class Workshop {
   std::uint64_t Seed() const { return seed; }
   const StagePlan& PlanOf(int stageNum) const { return plans.at(stageNum - 1); }
   bool IsDone(int stageNum) const { return IsTuned(stages.at(stageNum)); }
+  // Whether a tuned stage of another number is this one.
+  bool Repeats(const Stage& stage) const;
 
   // Puts the stage back to its untuned draft.
   void Redo(int stageNum);
