@@ -28,7 +28,8 @@ Stage DraftStage(const StagePlan& plan, std::uint64_t seed);
 // that gives the planned share of wins; a timed one gets goals to fit its minute. A candidate that
 // misses the plan, or whose plays scatter wildly, gives way to another variation of its recipe,
 // and so does one that repeats another stage. When every variation repeats, the draft is left.
-TunedStage TuneStage(const StagePlan& plan, std::uint64_t seed, const TrialPlayer& play,
-                     const RepeatTest& isRepeat = [](const Stage&) { return false; });
+TunedStage TuneStage(
+    const StagePlan& plan, std::uint64_t seed, const TrialPlayer& play,
+    const RepeatTest& isRepeat = [](const Stage&) { return false; });
 
 }  // namespace dw
