@@ -50,7 +50,9 @@ void Wallet::UseGold(int count) {
 
 int Wallet::ItemCount(ItemType type) const { return IsItem(type) ? itemCounts[Index(type)] : 0; }
 
+// A kind that has no count is only saved, like every other change that finds nothing to do.
 void Wallet::UseItem(ItemType type) {
+  if (!IsItem(type)) return store.Save();
   if (ItemCount(type) > 0) AddItemCount(type, -1);
 }
 

@@ -25,6 +25,43 @@ TEST(GameProgress, WritesStagesAndThenTheProfile) {
                         "?9989!4?9990!0?9991!0?9992!0?9994!0?9995!0?9996!0?9997!0?9998!31"));
 }
 
+TEST(GameProgress, CarriesStarsAndProfileWholeToAnotherPlayer) {
+  std::string text;
+  {
+    Player player({{"Stage_7_Star", 2},
+                   {"Gold", 4321},
+                   {"Item2", 3},
+                   {"StarReward", 6},
+                   {"StarRewardNum", 2},
+                   {"HasCollection", "121"},
+                   {"HasCollectionSet", "1"},
+                   {"RankRecordTimeScore", 2500},
+                   {"CouponLog", 12111},
+                   {"MovieShareCount", 1}});
+    text = Progress().ToStrings();
+  }
+  Player player({{"Stage_1_Star", 3}, {"Gold", 5}, {"Item4", 8}, {"StarRewardNum", 9}});
+  ASSERT_TRUE(Progress().MergeWith(text));
+  player.Frame();
+  EXPECT_EQ(player.Saved(StoreKeys::gold), 4321);
+  EXPECT_EQ(player.Saved(StoreKeys::items[1]), 3);
+  EXPECT_EQ(player.Saved(StoreKeys::items[3]), 0);
+  EXPECT_EQ(player.Saved(StoreKeys::couponLog), 12111);
+  EXPECT_EQ(player.Saved(StoreKeys::movieShareCount), 1);
+
+  PlayerInfoManager& profile = player.Profile();
+  profile.Init();
+  EXPECT_EQ(Progress().GetData(1), 0);
+  EXPECT_EQ(Progress().GetData(7), 2);
+  EXPECT_EQ(profile.starRewards.StarRewardCount(), 6);
+  EXPECT_EQ(profile.starRewards.Threshold(), 10);
+  EXPECT_TRUE(profile.collection.HasCard(0) && profile.collection.HasCard(2));
+  EXPECT_FALSE(profile.collection.HasCard(1));
+  EXPECT_TRUE(profile.collection.IsSetClaimed(0));
+  EXPECT_EQ(profile.ranks.GetRankGrade(RankGameType::TimeScore), 7);
+  EXPECT_EQ(Progress().ToStrings(), text);
+}
+
 TEST(GameProgress, ReadsOddButReadableTexts) {
   struct Case {
     const char* text;

@@ -3,6 +3,9 @@
 
 #include "data/language_tag.h"
 #include "profile/player_fixture.h"
+#include "services/ad_manager.h"
+#include "services/native_ad_frame.h"
+#include "sprites/mishaps.h"
 
 namespace dw {
 namespace {
@@ -154,6 +157,50 @@ TEST(BackKey, LeadsOutOfAStageStepByStep) {
   EXPECT_TRUE(
       player.RunUntil([&] { return player.IsReachable(player.Profile().topBar.view.shopButton); }));
   EXPECT_FALSE(player.Profile().IsGaming);
+}
+
+// The message exists only in English and Korean.
+TEST(ErrorPopup, ShowsTheKoreanMessageToKoreanPlayersAlone) {
+  using enum LanguageType;
+  Player player;
+  PlayerInfoManager& profile = player.Profile();
+  for (const auto& [language, message] : {std::pair{Korean, &ResourceManager::errorTextKR},
+                                          {English, &ResourceManager::errorTextEN},
+                                          {Japanese, &ResourceManager::errorTextEN},
+                                          {ChineseTr, &ResourceManager::errorTextEN}}) {
+    profile.SetLanguage(Index(language));
+    profile.error.ShowErrorPopup();
+    EXPECT_TRUE(profile.error.view.imageErrorText.Shows(*message)) << Index(language);
+    profile.error.HideErrorPopup();
+  }
+}
+
+TEST(ChargePopup, ClosingInAStageKeepsWhatThePopupBelowNeeds) {
+  Player player;
+  PlayerInfoManager& profile = player.Profile();
+  const Node& adFrame = AdManager::GetInstance()->NativeFrame();
+  player.Lose();
+  profile.charge.ShowChargePopup();
+  EXPECT_FALSE(adFrame.IsActive());
+  profile.charge.HideChargePopup();
+  EXPECT_TRUE(player.Ui().objAllBlackFrame.IsActive());
+  EXPECT_TRUE(profile.topBar.view.objHeartUI.IsActive());
+  EXPECT_TRUE(adFrame.IsActive());
+
+  profile.book.ShowCollectPopup();
+  profile.charge.ShowChargePopup();
+  profile.charge.HideChargePopup();
+  EXPECT_FALSE(adFrame.IsActive()) << "the book would lie under the advertisement";
+}
+
+TEST(VideoOffers, AVideoForGoldPaysMoreInAStage) {
+  Player player;
+  PlayerInfoManager& profile = player.Profile();
+  profile.videoOffers.GetAdReward(true);
+  EXPECT_EQ(profile.wallet.Gold(), VideoOffers::menuVideoGold);
+  player.Play();
+  profile.videoOffers.GetAdReward(true);
+  EXPECT_EQ(profile.wallet.Gold(), VideoOffers::menuVideoGold + VideoOffers::stageVideoGold);
 }
 
 TEST(VideoLadder, ClimbsWaitsAndStartsAgainTheNextDay) {
