@@ -63,7 +63,17 @@ struct ChainResolver::Chain {
   BallType color;
   BombType size;
   Ball* site;  // The last piece that died: the bomb and the points appear there.
-  PerColor<int> killed{};
+  // The colours killed, in the order that they first appear in the stroke, with their counts.
+  std::vector<std::pair<BallType, int>> killed;
+
+  void CountKilled(BallType killedColor) {
+    const auto entry = std::ranges::find(killed, killedColor, &std::pair<BallType, int>::first);
+    if (entry == killed.end()) {
+      killed.emplace_back(killedColor, 1);
+    } else {
+      ++entry->second;
+    }
+  }
 };
 
 void ChainResolver::MatchCheck() {
@@ -115,7 +125,7 @@ void ChainResolver::KillStroke(Chain& chain) {
     } else {
       well.spawner.KillBall(*ball);
       well.board.deadList.push_back(ball);
-      if (ball->IsColorBall()) ++chain.killed[Index(ball->BallType())];
+      if (ball->IsColorBall()) chain.CountKilled(ball->BallType());
     }
     if (ball->IsDead()) chain.site = ball;
   }
@@ -138,10 +148,7 @@ void ChainResolver::MakeBomb(const Chain& chain) {
 }
 
 void ChainResolver::CountGoals(const Chain& chain) {
-  for (int color = 0; color < DataMaster::colorCount; ++color) {
-    const int count = chain.killed[color];
-    if (count > 0) well.goals.ChangeGoalCount(static_cast<BallType>(color), count);
-  }
+  for (const auto& [color, count] : chain.killed) well.goals.ChangeGoalCount(color, count);
   if (well.goals.IsClear(GoalType::Over)) return;
   if (chain.matchDamageCount < well.board.overCountLine || !chain.firstColorBall) return;
   well.goals.ChangeGoalCount(GoalType::Over, 1);
