@@ -49,8 +49,11 @@ const Sprite* BlockSprite(const Ball& block) {
   if (hp < 0 || hp > 2 || block.isBreakableWall) return nullptr;
   if (block.isColorBox) return IsColor(block.colorBoxType) ? &ColorBoxSprite(block) : nullptr;
   if (block.isSnowBall) return &snowSprites[hp];
-  // The colour shows only through the last layer of ice.
-  if (block.isIceBall) return &iceSprites[hp == 0 ? Index(block.preBallType) : colorCount - 1 + hp];
+  // The colour shows only through the last layer of ice; ice with no ball inside keeps its look.
+  if (block.isIceBall) {
+    if (hp > 0) return &iceSprites[colorCount - 1 + hp];
+    return IsColor(block.preBallType) ? &iceSprites[Index(block.preBallType)] : nullptr;
+  }
   constexpr int peeking = 3;
   const bool isPeeking = hp == 0 && (block.isBatBox || block.isGhostBox);
   return &(block.isGhostBox ? rock2Sprites : rockSprites)[isPeeking ? peeking : hp];
