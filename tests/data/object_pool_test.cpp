@@ -23,5 +23,17 @@ TEST(ObjectPool, NeverGrowsAndNeverHandsOutOneObjectTwice) {
   EXPECT_EQ(pool.Pop(), nullptr);
 }
 
+TEST(ObjectPool, AnEmptyPoolHandsOutOnlyWhatIsGivenToIt) {
+  BareEngine game;
+  auto& pool = game.scene.world.Add<ObjectPool<Node>>(0);
+  EXPECT_EQ(pool.Pop(), nullptr);
+  Node& stranger = game.scene.world.Add<Node>();
+  pool.Push(stranger);
+  EXPECT_FALSE(stranger.IsShown());
+  EXPECT_EQ(pool.Pop(), &stranger);
+  EXPECT_TRUE(stranger.IsShown());
+  EXPECT_EQ(pool.Pop(), nullptr);
+}
+
 }  // namespace
 }  // namespace dw
