@@ -164,6 +164,35 @@ TEST_F(GoalBarTest, WithoutAGoalSomeBlocksStillLeaveTheScreenAndOthersSendNothin
   }
 }
 
+TEST_F(GoalBarTest, ACoveredBallFliesToItsCoverAndASpreadIsHeardOnlyWhereItTakes) {
+  StageInfo stage = ChestStage();
+  stage.frogCounts = {2, 0, 0};
+  stage.frogGoal = 1;
+  Play(stage);
+  const auto heard = [&](std::string_view clip) { return game->devices.sound.TimesPlayed(clip); };
+  auto& balls = GameMaster::GetInstance()->board.ballList;
+  Ball& frog = **std::ranges::find_if(balls, [](const Ball* ball) { return ball->isCoverFrog; });
+  const int scoreUps = heard("scoreUpSE");
+  Ui().release.ShowReleaseEffect(frog, {});
+  game->Run(0.95f);
+  EXPECT_TRUE(Slot(GoalType::Frog).pulse.IsPlaying());
+  EXPECT_EQ(heard("scoreUpSE"), scoreUps + 1);
+
+  Ball& target = Piece(BallType::Green);
+  for (const int hp : {1, 0}) {
+    target.SetHp(hp);
+    const int spreads = heard("nibbetBarSE");
+    Ui().release.ShowReleaseEffect(frog, {.targetBall = &target, .isDiffuseEffect = true});
+    game->Run(0.45f);
+    EXPECT_EQ(heard("nibbetBarSE"), spreads + hp) << hp;
+  }
+
+  Ui().release.ClearAllReleaseEffect();
+  Ui().goals.ChangeGoalCount(GoalType::Frog, 0, false);
+  Ui().release.ShowReleaseEffect(frog, {});
+  EXPECT_TRUE(Stars().empty());
+}
+
 // A star left in flight would be hidden with the stage and fly on in the next.
 TEST_F(GoalBarTest, AResetAlsoEndsTheStarOfANewBomb) {
   Play({.limit = 9, .specialGoals = {1, 0, 0, 0}});
