@@ -138,6 +138,23 @@ TEST(BackKey, ClosesOnePopupAtATimeAndThenOffersToQuit) {
   EXPECT_FALSE(player.Menu().exit.IsActivedExitPopup());
 }
 
+// Over a stage the set reward is closed before the language popup; on the map, after it.
+TEST(BackKey, TakesTheLanguageAndTheSetRewardInTheOrderOfTheScreen) {
+  Player player;
+  CollectionBook& book = player.Profile().book;
+  LanguagePopup& language = player.Menu().language;
+  for (bool isGaming : {false, true}) {
+    if (isGaming) player.Play();
+    language.ShowOptionLangPopup();
+    book.ShowCollectRewardPopup(1000);
+    player.Back();
+    EXPECT_EQ(language.IsActivedLangPopup(), isGaming);
+    EXPECT_EQ(book.IsActivedCollectRewardPopup(), !isGaming);
+    player.Back();
+    EXPECT_FALSE(language.IsActivedLangPopup() || book.IsActivedCollectRewardPopup());
+  }
+}
+
 TEST(BackKey, LeadsOutOfAStageStepByStep) {
   Player player;
   player.Play();
