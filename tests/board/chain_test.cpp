@@ -73,6 +73,17 @@ TEST_F(ChainTest, JailsAndReapersAskForALength) {
   }
 }
 
+TEST_F(ChainTest, OnlyTheBallsItClearsMakeItLongEnoughForTheLongLinkGoal) {
+  StageInfo stage = LongStage();
+  stage.overGoal = 2;
+  stage.overCount = 5;
+  Lay({"YYjYY", "GGGGG"}, stage);
+  Draw(Snake(5));
+  EXPECT_EQ(Master().goals.LeftCount(GoalType::Over), 2);
+  Draw({&At(0, 1), &At(1, 1), &At(2, 1), &At(3, 1), &At(4, 1)});
+  EXPECT_EQ(Master().goals.LeftCount(GoalType::Over), 1);
+}
+
 TEST_F(ChainTest, ItsBombTakesThePlaceOfTheLastPieceThatDies) {
   const std::pair<std::string_view, int> cases[] = {{"     j", 0}, {"     R", 1}};
   for (const auto& [lastPiece, siteRow] : cases) {

@@ -14,6 +14,8 @@ TEST_F(HintTest, ShowsTheGroupThatServesTheGoalUntilTheNextTouch) {
       {{.limit = turns, .rockGoal = goal}, 2},
       {{.limit = turns, .jellyGoal = goal}, 4},
       {{.limit = turns, .specialGoals = {1}, .jellyGoal = goal}, 0},
+      // No group is just long enough for the wanted bomb, so the last one looked at will do.
+      {{.limit = turns, .specialGoals = {0, 1}}, 4},
   };
   for (const auto& [stage, hintedRow] : cases) {
     Lay({"BBBBBB", "", "GGG#", "", "YjY"}, stage);
