@@ -1,8 +1,11 @@
 #include <fmt/core.h>
 
 #include "bot/bot.h"
+#include "data/text_master.h"
 #include "rules/stage_test.h"
+#include "sprites/lesson_panels.h"
 #include "tutorials/dead_end.h"
+#include "tutorials/panel_texts.h"
 
 namespace dw {
 namespace {
@@ -66,6 +69,66 @@ TEST_F(LessonTest, EveryLessonHandsItsStageToThePlayer) {
     FinishLesson();
     ExpectNothingLeftBehind();
   }
+}
+
+// The pictures that a stage's lesson shows in its first seconds, to a player who does nothing but
+// tap its panels away.
+TEST_F(LessonTest, EachStageShowsItsOwnPanelsInTurn) {
+  using Pictures = std::vector<const Sprite*>;
+  const auto large = [](int panel) { return &ResourceManager::tutotialImage[panel]; };
+  const auto small = [](int panel) { return &ResourceManager::tutotialImageSmall[panel]; };
+  // clang-format off
+  const std::pair<int, Pictures> stages[] = {
+      {1, {small(0)}},   {2, {small(35)}},  {3, {large(4)}},    {4, {large(8)}},
+      {6, {small(6)}},   {7, {large(46)}},  {10, {large(13), small(8)}},
+      {13, {large(7), small(5)}},           {15, {large(15)}},  {16, {small(18)}},
+      {18, {large(6), small(19)}},          {22, {}},           {23, {large(19), small(10)}},
+      {28, {small(34)}}, {32, {large(28)}}, {42, {large(22), small(25)}},
+      {49, {small(32)}}, {60, {small(25)}}, {70, {large(27), small(12)}},
+      {106, {large(14), large(36)}},        {113, {large(24), small(26)}},
+      {139, {large(35)}},                   {262, {large(31)}}};
+  // clang-format on
+  for (const auto& [stageNum, expected] : stages) {
+    SCOPED_TRACE(testing::Message() << "stage " << stageNum);
+    Enter(stageNum);
+    Pictures shown;
+    const auto notice = [&] {
+      const Image& picture = View().imageTutorialText;
+      if (picture.IsShown() && (shown.empty() || shown.back() != picture.GetSprite())) {
+        shown.push_back(picture.GetSprite());
+      }
+      return game->IsReachable(View().understoodButton);
+    };
+    for (const double end = game->Seconds() + 12; game->Seconds() < end;) {
+      if (game->RunUntil(notice, static_cast<float>(end - game->Seconds()))) {
+        Tap(View().understoodButton);
+      }
+    }
+    EXPECT_EQ(shown, expected);
+  }
+}
+
+TEST(PanelTexts, JoinTheirLinesAndLeaveOutWhatHasNone) {
+  using enum TextCode;
+  const auto joined = [](std::initializer_list<TextCode> codes) {
+    std::string text;
+    for (TextCode code : codes) {
+      text += (text.empty() ? "" : "\n") + TextMaster::GetText(code, LanguageType::English);
+    }
+    return text;
+  };
+  const std::pair<int, std::string> large[] = {{0, joined({Tutorial34, Tutorial2})},
+                                               {19, joined({Tutorial10})},
+                                               {28, joined({Tutorial27, Tutorial28, Tutorial29})},
+                                               {21, ""},
+                                               {47, ""},
+                                               {60, ""}};
+  for (const auto& [step, text] : large) {
+    EXPECT_EQ(LargePanelText(step, LanguageType::English), text) << step;
+  }
+  EXPECT_EQ(SmallPanelText(24, LanguageType::English), joined({Tutorial35, Tutorial2}));
+  EXPECT_EQ(SmallPanelText(9, LanguageType::English), joined({Tutorial6}));
+  EXPECT_EQ(SmallPanelText(5, LanguageType::English), std::nullopt);
 }
 
 TEST_F(LessonTest, GuidedLinksAreReallyDrawnAndNothingElseIsAccepted) {
