@@ -9,37 +9,39 @@
 
 namespace dw {
 
+// Every plate starts from nothing, and only the mode's own shows its record, so that no figure
+// of an earlier game is left behind on a hidden plate.
 void RankedGame::ResetRankScoreCountUI() {
-  const BoardState& board = game.board;
-  UIManager::GetInstance()->rankGoal.SetRankGameGoalUI(board.rankGameType);
-  if (board.rankGameType == RankGameType::Combo) {
-    RefreshTargetRankComboUI();
-  } else if (board.IsRankedByLink()) {
-    RefreshTargetRankLinkUI();
-  } else if (board.IsRanked()) {
-    RefreshTargetRankScoreUI();
-  }
+  UIManager::GetInstance()->rankGoal.SetRankGameGoalUI(game.board.rankGameType);
+  RefreshTargetRankScoreUI();
+  RefreshTargetRankLinkUI();
+  RefreshTargetRankComboUI();
 }
 
 void RankedGame::RefreshTargetRankScoreUI() {
+  const RankGameType mode = game.board.rankGameType;
+  const bool isScored = mode == RankGameType::TurnScore || mode == RankGameType::TimeScore;
   RankGoal& goal = UIManager::GetInstance()->rankGoal;
   goal.SetTargetRankScore(0);
-  goal.SetBestRankScore(Record());
+  goal.SetBestRankScore(isScored ? Record() : 0);
 }
 
 void RankedGame::RefreshTargetRankLinkUI() {
   UIManager& ui = *UIManager::GetInstance();
+  const bool isLinked = game.board.IsRankedByLink();
   ui.rankGoal.SetTargetRankLink(0);
-  ui.rankGoal.SetBestRankLink(Record());
-  ui.linkGauge.SetActiveOverLinkGauge(true);
-  ui.linkGauge.SetOverLinkGauge(0, DataMaster::matchSuccessCount);
-  ui.linkGauge.SetOverLinkGaugeIconRank();
+  if (isLinked) {
+    ui.linkGauge.SetActiveOverLinkGauge(true);
+    ui.linkGauge.SetOverLinkGauge(0, DataMaster::matchSuccessCount);
+    ui.linkGauge.SetOverLinkGaugeIconRank();
+  }
+  ui.rankGoal.SetBestRankLink(isLinked ? Record() : 0);
 }
 
 void RankedGame::RefreshTargetRankComboUI() {
   RankGoal& goal = UIManager::GetInstance()->rankGoal;
   goal.SetTargetRankCombo(0);
-  goal.SetBestRankCombo(Record());
+  goal.SetBestRankCombo(game.board.rankGameType == RankGameType::Combo ? Record() : 0);
 }
 
 int RankedGame::Value() const {

@@ -297,7 +297,10 @@ TEST_F(StageFlow, ARankedGameOffersOneContinueAndKeepsANewRecord) {
 TEST_F(StageFlow, ARankedResultNoBetterThanTheRecordKeepsIt) {
   const IntKey record = StoreKeys::rankRecords[Index(RankGameType::TimeScore)];
   Preset(record, 5000);
+  Preset(StoreKeys::rankRecords[Index(RankGameType::TimeLink)], 17);
   Play(DataMaster::firstRankStage + Index(RankGameType::TimeScore), {YellowStep(Time, 3, 0)});
+  EXPECT_EQ(Ui().rankGoal.score.best.Text(), "5000");
+  EXPECT_EQ(Ui().rankGoal.link.best.Text(), "0") << "another mode's record is not this game's";
   Profile().SetScore(5000);
   ASSERT_TRUE(game->RunUntil([] { return Board().isWaitGameOver; }));
   Tap(Ui().status.pauseButton);
