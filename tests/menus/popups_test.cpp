@@ -126,6 +126,64 @@ TEST(StageInfoPopup, ABoosterLeftSwitchedOnIsNotPaidForInAnotherGame) {
   }
 }
 
+// Each booster must be covered by the gold that the others switched on have not already promised;
+// one paid by a video promises none.
+TEST(StageInfoPopup, BoostersAreOfferedForTheGoldNotYetPromised) {
+  struct Tap {
+    int offer;
+    bool isOn;  // After the tap.
+    bool isShopOpen;
+  };
+  const struct {
+    int gold;
+    std::array<bool, DataMaster::readyItemCount> byVideo;
+    int paidByVideo;  // -1: none.
+    std::vector<Tap> taps;
+  } cases[]{{450,
+             {false, false, false},
+             -1,
+             {{0, true, false},
+              {1, true, false},
+              {2, false, true},
+              {0, false, false},
+              {2, false, true},
+              {1, false, false},
+              {2, true, false}}},
+            {250, {false, false, true}, 2, {{0, true, false}, {1, false, true}}}};
+  for (const auto& [gold, byVideo, paidByVideo, taps] : cases) {
+    SCOPED_TRACE(gold);
+    HeadlessGame::Options options;
+    Preset(options, StoreKeys::gold, gold);
+    HeadlessGame game(options);
+    Menus().info.OnClickedPopupItemButton(8);
+    ReadyItemRow& row = Menus().info.view.readyItems;
+    for (int offer = 0; offer < DataMaster::readyItemCount; ++offer) {
+      EXPECT_EQ(row.offers[offer].videoMark.IsShown(), byVideo[offer]) << offer;
+    }
+    if (paidByVideo >= 0) Menus().info.OnRewardedAdRewardReadyItem(paidByVideo);
+
+    for (const auto& [offer, isOn, isShopOpen] : taps) {
+      SCOPED_TRACE(testing::Message() << "offer " << offer);
+      ASSERT_TRUE(game.Tap(row.offers[offer].button));
+      EXPECT_EQ(Profile().IsReadyItems()[offer], isOn);
+      EXPECT_EQ(Profile().charge.IsActivedChargePopup(), isShopOpen);
+      Profile().charge.HideChargePopup();
+    }
+    EXPECT_EQ(Profile().wallet.Gold(), gold);
+  }
+}
+
+TEST(StageInfoPopup, ABoosterThatGoldCannotCoverAsksForAVideo) {
+  HeadlessGame::Options options;
+  Preset(options, StoreKeys::gold, 150);
+  HeadlessGame game(options);
+  Menus().info.OnClickedPopupItemButton(8);
+  ASSERT_TRUE(game.Tap(Menus().info.view.readyItems.offers[1].button));
+  EXPECT_FALSE(Profile().charge.IsActivedChargePopup());
+  EXPECT_TRUE(game.RunUntil([&game] { return &game.FrontScene() != &game.GetScene(); }, 3));
+  EXPECT_FALSE(Profile().IsReadyItems()[1]);
+}
+
 TEST(Options, SwitchesAndLanguageLastAcrossARestart) {
   HeadlessGame game({});
   const std::string firstId = Menus().options.UserId();
