@@ -86,6 +86,18 @@ TEST(Links, ShareAndOpenWhatTheConfigurationNames) {
   EXPECT_EQ(player.GetServices().pushSubscriptions, 1);
 }
 
+TEST(Links, TheShareTextIsKoreanOnlyForAKoreanProfile) {
+  const std::pair<LanguageType, std::string> languages[] = {
+      {LanguageType::Korean, "짜릿한 손맛을 경험하세요.\n https://example.org/store/drizzlewick"},
+      {LanguageType::Japanese, "stranded on planets.\n https://example.org/store/drizzlewick"}};
+  for (const auto& [language, ending] : languages) {
+    Player player({{"Language", Index(language)}});
+    player.Menu().links.OnClickedSharedButton();
+    player.Run(0.1f);
+    EXPECT_THAT(player.copiedTexts, ElementsAre(EndsWith(ending))) << Index(language);
+  }
+}
+
 TEST(ReviewPrompt, ComesAtEveryThirteenthStepUntilTheGameIsRated) {
   Player player;
   ReviewPrompt& review = player.Menu().review;

@@ -215,6 +215,40 @@ TEST_F(LessonTest, ANewBombIsExplainedOnceAndOnlyItCanBeTouched) {
   ExpectNothingLeftBehind();
 }
 
+// Each size is explained once on any stage, and three times at most in one stage; stages 1, 4 and 5
+// explain their first bomb even when its size has been explained before.
+TEST_F(LessonTest, ABombIsExplainedOnlyWhileItsSizeIsNewOrItIsTheFirstOfSomeStages) {
+  using enum BombType;
+  struct Case {
+    int stageNum;
+    bool isSizeSeen;
+    std::vector<std::pair<BombType, bool>> bombs;  // Made in turn, and whether it is explained.
+  };
+  const Case cases[] = {
+      {2, false, {{BombS, true}, {BombS, false}, {BombM, true}}},
+      {2, true, {{BombS, false}, {BombXL, false}}},
+      {5, true, {{BombS, true}, {BombS, false}, {BombM, false}}},
+      {2, false, {{BombS, true}, {BombM, true}, {BombL, true}, {BombXL, false}}},
+      {plainStage, false, {{BombS, false}}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << "stage " << test.stageNum << ", seen " << test.isSizeSeen);
+    for (IntKey key : StoreKeys::tutoBombs) Preset(key, test.isSizeSeen ? 1 : 0);
+    Play(test.stageNum, {YellowStep(LimitType::Turn, 9, 999)});
+    for (const auto& [size, isExplained] : test.bombs) {
+      const auto bare = std::ranges::find_if(Board().ballList, &Ball::IsBareColorBall);
+      ASSERT_NE(bare, Board().ballList.end());
+      Master().well.bombs.CreateBomb(**bare, size, false);
+      game->Run(1.5f);
+      ASSERT_EQ(View().hand.IsTapping(), isExplained) << Index(size);
+      if (!isExplained) continue;
+      game->Tap(View().hand.CanvasPosition());
+      game->Run(3);
+      ASSERT_TRUE(Board().IsTakingInput());
+    }
+  }
+}
+
 TEST_F(LessonTest, NeitherALateReminderNorItsOwnWordsHideANewBomb) {
   Enter(1);
   FollowUntil([] { return Board().IsTakingInput() && !Board().isTutorialMission; });
