@@ -9,6 +9,7 @@
 #include "platform/text_field.h"
 #include "profile/ready_item_row.h"
 #include "sprites/menu_captions.h"
+#include "sprites/ranked.h"
 #include "sprites/tips.h"
 #include "widgets/goal_row.h"
 
@@ -216,6 +217,32 @@ TEST(Options, EveryLanguageHasItsOwnNameAndOnlyKoreanTheKoreanLettering) {
         Menus().exit.view.imageMultiLangQuit.Shows(isKorean ? QuitGameTextKR : QuitGameTextEN));
   }
   EXPECT_EQ(std::ssize(names), DataMaster::languageCount);
+}
+
+// Lettering drawn in English, Korean and Japanese goes to those players; the rest read English.
+// The collection's is drawn in English and Japanese alone.
+TEST(Options, LetteringFollowsTheLanguageWhereItWasDrawn) {
+  using namespace ResourceManager;
+  using enum LanguageType;
+  constexpr int combo = Index(RankGameType::Combo);
+  const struct {
+    LanguageType language;
+    const Sprite& rankTitle;
+    const Sprite& collection;
+  } cases[]{{Korean, rankModeTitleKRSprites[combo], collectionTextEN},
+            {Japanese, rankModeTitleJPSprites[combo], collectionTextJP},
+            {French, rankModeTitleENSprites[combo], collectionTextEN}};
+  HeadlessGame game({});
+  for (const auto& [language, rankTitle, collection] : cases) {
+    SCOPED_TRACE(Index(language));
+    Menus().language.OnClickedChangeLang(Index(language));
+    EXPECT_TRUE(Menus().map.view.imageCollectionMenuButton.Shows(collection));
+    Menus().rankInfo.OnClickedInfoRankButton(combo);
+    EXPECT_TRUE(Menus().rankInfo.view.imageRankModeTitle.Shows(rankTitle));
+    EXPECT_EQ(Menus().rankInfo.view.textRankModeDesc.Text(),
+              TextMaster::GetText(TextCode::RankModeDesc5, language));
+    EXPECT_EQ(Profile().StageNum, DataMaster::firstRankStage + combo);
+  }
 }
 
 TEST(Options, TipPagesWrapAround) {
