@@ -109,6 +109,24 @@ TEST_F(StageFlow, TheNextButtonLeadsIntoTheNextStage) {
   EXPECT_EQ(Board().ballList.size(), 49u);
 }
 
+TEST_F(StageFlow, TheNextButtonStopsAtTheLastStageAndAsksNoReviewOnTheWayToStage30) {
+  Play(DataMaster::stageCount, {YellowStep(Turn, 1, 3)});
+  PlayTurn();
+  AwaitPopup(Ui().clear);
+  Tap(Ui().clear.nextButton);
+  EXPECT_TRUE(game->RunUntil([] { return !Profile().IsGaming; })) << "back to the map";
+
+  Preset(StoreKeys::reviewCounter, 13);  // A review would be due at the next step.
+  Play(29, {YellowStep(Turn, 1, 3)});
+  PlayTurn();
+  AwaitPopup(Ui().clear);
+  Tap(Ui().clear.nextButton);
+  AwaitPopup(MenuManager::GetInstance()->info.view.objInfoPopup);
+  EXPECT_FALSE(MenuManager::GetInstance()->review.IsActivedEventPopup());
+  EXPECT_EQ(Profile().StageNum, 30);
+  EXPECT_EQ(Stored(StoreKeys::reviewCounter), 14);
+}
+
 TEST_F(StageFlow, ALossCanBeContinuedForGoldAndAStar) {
   Preset(StoreKeys::gold, 999);
   Play(plainStage, {YellowStep(Turn, 1, 6)});
@@ -217,6 +235,29 @@ TEST_F(StageFlow, ATimeBombLosesTheStageForGoodUnlessItsTurnWonIt) {
   }
 }
 
+TEST_F(StageFlow, OnATimeStageATimeBombCountsSecondsAndEndsThePlayEarly) {
+  StageInfo step = YellowStep(Time, 30, 99);
+  step.timeBombCounts[Index(BallType::Blue)] = step.timeBombStart = 1;
+  step.timeBombHps[0] = 2;
+  Play(plainStage, {step});
+  ASSERT_EQ(Board().tBombList.size(), 1u);
+  game->Run(2.5f);
+  EXPECT_TRUE(Board().tBombList.empty());
+  AwaitPopup(Ui().gameOver);
+  EXPECT_FALSE(Ui().continueOffer.IsOpen());
+  EXPECT_GT(Board().leftTime, 20);
+}
+
+TEST_F(StageFlow, LeavingTheStageStopsItsClock) {
+  Play(plainStage, {YellowStep(Time, 30, 99)});
+  game->Run(2.5f);
+  Master().EndStage();
+  const int leftTime = Board().leftTime;
+  game->Run(5);
+  EXPECT_EQ(Board().leftTime, leftTime);
+  EXPECT_FALSE(Board().isWaitGameOver);
+}
+
 TEST_F(StageFlow, AnAllClearStageThatEndsInTwoWaysAtOnceIsLostOnce) {
   StageInfo step = YellowStep(Turn, 1, 0);
   step.clearStarGoals[Index(BallType::Yellow)] = 1;
@@ -311,6 +352,17 @@ TEST_F(StageFlow, ARankedResultNoBetterThanTheRecordKeepsIt) {
   AwaitPopup(Ui().rankClear);
   EXPECT_FALSE(Ui().rankClear.objRankModeClearNew.IsShown());
   EXPECT_EQ(Stored(record), 5000);
+}
+
+TEST_F(StageFlow, AComboGameIsJudgedByItsBestComboNotTheLastOne) {
+  const IntKey record = StoreKeys::rankRecords[Index(RankGameType::Combo)];
+  Preset(record, 6);
+  Play(DataMaster::firstRankStage + Index(RankGameType::Combo), {YellowStep(Time, 3, 0)});
+  Board().comboCountTemp = 7;
+  Board().comboCount = 1;
+  Board().retryCount = 1;  // Its continue has been taken.
+  AwaitPopup(Ui().rankClear);
+  EXPECT_EQ(Stored(record), 7);
 }
 
 TEST(BonusBombs, GrowWithWhatIsLeftOfTheLimit) {
