@@ -235,6 +235,18 @@ TEST_F(StageFlow, ATimeBombLosesTheStageForGoodUnlessItsTurnWonIt) {
   }
 }
 
+TEST_F(StageFlow, ATimeBombThatTheWellIsAlreadyClearingNeverGoesOff) {
+  StageInfo step = YellowStep(Turn, 20, 99);
+  step.timeBombCounts[Index(BallType::Blue)] = step.timeBombStart = step.timeBombHps[0] = 1;
+  Play(plainStage, {step});
+  ASSERT_EQ(Board().tBombList.size(), 1u);
+  Master().well.spawner.KillBall(*Board().tBombList.front());  // As a blast under way does.
+  Master().limits.FinishTurn();
+  EXPECT_EQ(Board().leftTurn, 19);
+  EXPECT_EQ(Board().retryCount, 0);
+  EXPECT_FALSE(Board().isWaitGameOver);
+}
+
 TEST_F(StageFlow, OnATimeStageATimeBombCountsSecondsAndEndsThePlayEarly) {
   StageInfo step = YellowStep(Time, 30, 99);
   step.timeBombCounts[Index(BallType::Blue)] = step.timeBombStart = 1;
