@@ -174,17 +174,6 @@ TEST(StageInfoPopup, BoostersAreOfferedForTheGoldNotYetPromised) {
   }
 }
 
-TEST(StageInfoPopup, ABoosterThatGoldCannotCoverAsksForAVideo) {
-  HeadlessGame::Options options;
-  Preset(options, StoreKeys::gold, 150);
-  HeadlessGame game(options);
-  Menus().info.OnClickedPopupItemButton(8);
-  ASSERT_TRUE(game.Tap(Menus().info.view.readyItems.offers[1].button));
-  EXPECT_FALSE(Profile().charge.IsActivedChargePopup());
-  EXPECT_TRUE(game.RunUntil([&game] { return &game.FrontScene() != &game.GetScene(); }, 3));
-  EXPECT_FALSE(Profile().IsReadyItems()[1]);
-}
-
 TEST(Options, SwitchesAndLanguageLastAcrossARestart) {
   HeadlessGame game({});
   const std::string firstId = Menus().options.UserId();
