@@ -131,6 +131,8 @@ void Placer::PlaceTimeBombs() {
   std::vector<int>& queue = specials.timeBombEntry;
   const auto convert = [&](Ball& ball, Phase phase) {
     if (specials.leftTimeBombCountAll < 1 || queue.empty()) return false;
+    // An entry off the table stays at the front, and so holds back the rest.
+    if (!SpecialPieces::IsTimeBombEntry(queue.front())) return false;
     const int group = queue.front() / colorCount;
     if (!IsInSector(Nth(SectorKind::TimeBomb1, group), ball, phase)) return false;
     Ball* bomb = specials.CreateTBombBall(TakeFront(queue), specials.bombCountDown[group]);

@@ -14,6 +14,7 @@ constexpr float saucerEntryY = 6;
 constexpr std::array<float, 5> saucerEntryX = {0, -1, 1, -2, 2};
 constexpr Vec2 bossEntry{0, 4};
 constexpr float nextTimeBombDelay = 0.2f;
+constexpr int timeBombGroupCount = 3;
 
 // A gift bomb keeps off the bottom row, where it would be buried.
 constexpr int firstBombSite = 7;
@@ -150,6 +151,10 @@ Ball* SpecialPieces::CreateBossBall() {
   return ball;
 }
 
+bool SpecialPieces::IsTimeBombEntry(int typeIndex) {
+  return typeIndex >= 0 && typeIndex < timeBombGroupCount * colorCount;
+}
+
 Ball* SpecialPieces::PickBombSite() {
   const BallList& balls = well.board.ballList;
   const int count = static_cast<int>(balls.size());
@@ -184,6 +189,8 @@ Sequence SpecialPieces::PlayCreateLeftTBombBall() {
   if (leftTimeBombCountAll <= 0 || timeBombEntry.empty()) co_return;
   const int entry = TakeFront(timeBombEntry);
   co_await Seconds(nextTimeBombDelay);
+  // An entry off the table would read a countdown that no group has.
+  if (!IsTimeBombEntry(entry)) co_return;
   Ball* ball = CreateTBombBall(entry, bombCountDown[entry / colorCount]);
   if (!ball) co_return;
   well.board.tBombList.push_back(ball);

@@ -32,6 +32,9 @@ class SpecialPieces {
   Ball* CreateReaperBall(const PerColor<bool>& isMarked, int reaperLockCount, int reaperTypeNum);
   Ball* CreateBossBall();
 
+  // Whether a time-bomb entry names one of the three groups of five colours.
+  static bool IsTimeBombEntry(int typeIndex);
+
   // A random piece to put a gift bomb on, if possible not a bomb. Null in an empty well.
   Ball* PickBombSite();
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "spawning/opened_stage.h"
+#include "spawning/placer.h"
 
 namespace dw {
 namespace {
@@ -26,6 +27,33 @@ TEST(Obstacles, ABlockCountsOnceTowardTheGoalOfItsOwnKind) {
     }
     stage.game.Run(1);
     EXPECT_THAT(stage.board.ballList, SizeIs(49));
+  }
+}
+
+TEST(Obstacles, AColourBoxCracksForAChainOfItsColourOrAnyBlast) {
+  struct Case {
+    BallType chainColor;
+    bool isBomb;
+    int hp;  // after the hit
+  };
+  const Case cases[] = {
+      {BallType::Blue, false, 1},
+      {BallType::Yellow, false, 0},
+      {BallType::Blue, true, 0},
+  };
+  for (const auto& [chainColor, isBomb, hp] : cases) {
+    OpenedStage stage("colorBox=0,1 colorBoxGoals=1" + endless);
+    Ball& box = *stage.board.rockList.at(0);
+    Ball& chainStart = *stage.Find(OfType(chainColor)).at(0);
+    stage.board.checkList = {&chainStart};
+    stage.well.obstacles.AttackColorRock(box, isBomb);
+    EXPECT_EQ(box.Hp(), hp) << Index(chainColor) << isBomb;
+    EXPECT_EQ(stage.Left(GoalType::ColorBox), 1);
+
+    // Without hit points left, any hit breaks it.
+    stage.board.checkList = {&chainStart};
+    if (hp == 0) stage.well.obstacles.AttackColorRock(box, false);
+    EXPECT_EQ(stage.Left(GoalType::ColorBox), hp);
   }
 }
 
@@ -83,6 +111,26 @@ TEST(Obstacles, SaucersThatGoTogetherAreEachFollowedByAnother) {
   EXPECT_EQ(stage.Left(GoalType::UFO), 3);
   EXPECT_THAT(stage.Find(&Ball::isCoverUfo), SizeIs(2));
   EXPECT_THAT(stage.Find(OfType(BallType::UFO)), SizeIs(1));
+}
+
+TEST(Obstacles, ATimeBombEntryOffTheTableBringsInNothing) {
+  OpenedStage stage("timeBombCounts=0,1 timeBombHps=4 timeBombStart=1 timeBombGoal=2" + endless);
+  SpecialPieces& specials = stage.well.specials;
+  ASSERT_THAT(stage.board.tBombList, SizeIs(1));
+  specials.leftTimeBombCountAll = 2;
+
+  // The opening leaves it at the front, and places nothing behind it.
+  specials.timeBombEntry = {15, 1};
+  Sectors sectors;
+  sectors.Read(stage.well.stage());
+  Placer(stage.well, sectors).PlaceFalling();
+  EXPECT_THAT(specials.timeBombEntry, testing::ElementsAre(15, 1));
+
+  specials.timeBombEntry = {-1};
+  stage.well.Start(specials.PlayCreateLeftTBombBall());
+  stage.game.Run(1);
+  EXPECT_THAT(specials.timeBombEntry, testing::IsEmpty());
+  EXPECT_THAT(stage.board.tBombList, SizeIs(1));
 }
 
 TEST(Obstacles, AReaperLeavesASecondAfterItsLastLock) {
