@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "profile/player_info_manager.h"
 #include "spawning/opened_stage.h"
 #include "spawning/placement_sweep.h"
 
@@ -56,6 +57,19 @@ TEST(Spawner, FailuresBoostOnlyTheFavouredColour) {
   };
   EXPECT_EQ(yellowShare(4), 14);
   EXPECT_EQ(yellowShare(5), 18);
+}
+
+TEST(Spawner, NumbersTheBallsOfAHundredSpawnPlacesFromOneAgain) {
+  OpenedStage stage("scoreGoal=9999");
+  Spawner& spawner = stage.well.spawner;
+  // The full well took places 1 to 49, so place 100 is the 51st from here.
+  for (int i = 0; i < 50; ++i) spawner.CreateTypeBall(BallType::Blue);
+  const Ball& last = *spawner.CreateTypeBall(BallType::Blue);
+  EXPECT_EQ(last.BallNum(), 1);
+  EXPECT_NEAR(last.Pos().y, 12.29125f, 1e-4f);
+  const Ball& next = *spawner.CreateTypeBall(BallType::Blue);
+  EXPECT_EQ(next.BallNum(), 2);
+  EXPECT_EQ(next.Pos(), (Vec2{-2.35f, 4.0f}));
 }
 
 TEST(PlacementSweep, SpacesPiecesAcrossTheEndOfTheListAndThenGivesUpItsTests) {
@@ -149,6 +163,46 @@ TEST(Opening, LessonStagesKeepTheirFixedPlaces) {
     return ball.isGhostBox || ball.isCoverWeb;
   }),
               ElementsAre(17, 29, 40));
+}
+
+TEST(Opening, JellyWithoutSnowballsTakesTheFirstBallsOfItsColour) {
+  OpenedStage stage("jellyCounts=0,3 jellyGoal=3 scoreGoal=9999");
+  BallList greens;
+  for (Ball* ball : stage.board.ballList) {
+    if (ball->BallType() == BallType::Green) greens.push_back(ball);
+  }
+  greens.resize(3);
+  EXPECT_EQ(stage.board.jellyList, greens);
+}
+
+TEST(Opening, AGiftBombAvoidsBombsWhereverTheOneFreeBallLies) {
+  for (const int free : {0, 13, 14, 30, 48}) {
+    OpenedStage stage("scoreGoal=9999");
+    BallList& balls = stage.board.ballList;
+    for (int i = 0; i < std::ssize(balls); ++i) {
+      if (i != free) balls[i]->ChangeBallType(BombType::BombS);
+    }
+    EXPECT_EQ(stage.well.specials.PickBombSite(), balls[free]) << free;
+  }
+}
+
+TEST(Opening, GiftBombsArePaidForOnlyWhenTheGoldCoversThem) {
+  HeadlessGame game({.stages = HeadlessGame::Stages(StageText(ReadLessons("500 limit=30")))});
+  PlayerInfoManager& profile = *PlayerInfoManager::GetInstance();
+  profile.wallet.UseGold(profile.wallet.Gold());
+  profile.wallet.AddGold(250);
+  profile.SetReadyItem(1, true);
+  profile.SetReadyItem(2, true);
+  game.EnterStage(500);
+  game.Run(4);
+
+  std::vector<BombType> bombs;
+  for (const Ball* ball : GameMaster::GetInstance()->well.board.ballList) {
+    if (ball->BallType() == BallType::Bomb) bombs.push_back(ball->BombType());
+  }
+  EXPECT_THAT(bombs, testing::UnorderedElementsAre(BombType::BombM, BombType::BombL));
+  EXPECT_EQ(profile.wallet.Gold(), 50);
+  EXPECT_THAT(profile.IsReadyItems(), Each(false));
 }
 
 }  // namespace
