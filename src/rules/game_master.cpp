@@ -140,7 +140,9 @@ void GameMaster::Pause() {
 }
 
 void GameMaster::Resume() {
-  board.isPlayable = true;
+  // A win can begin under the pause popup, as when a blast meets the last goal; the clock must
+  // not run on through its bonus, which would cost the stars that the time left has earned.
+  board.isPlayable = !board.isStageClear;
   if (board.isTutorialMission) lessons.SetActiveTutorialFrame(true);
   UIManager::GetInstance()->pause.HideGamePauseUI();
 }

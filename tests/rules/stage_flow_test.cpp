@@ -187,6 +187,19 @@ TEST_F(StageFlow, TheClockWarnsStandsStillInAPauseAndRunsOnceAfterAContinue) {
   AwaitPopup(Ui().clear);
 }
 
+TEST_F(StageFlow, AWinThatBeginsUnderThePausePopupStopsTheClockForGood) {
+  Play(plainStage, {YellowStep(Time, 30, 99)});
+  Tap(Ui().status.pauseButton);
+  Master().goals.ChangeGoalCount(BallType::Yellow, 99);  // As a blast still under way does.
+  Master().goals.CheckCompleteAll();
+  const int leftTime = Board().leftTime;
+  Tap(Ui().pause.resumeButton);
+  game->Run(2.5f);
+  EXPECT_EQ(Board().leftTime, leftTime);
+  AwaitPopup(Ui().clear);
+  EXPECT_EQ(Board().leftTime, leftTime);
+}
+
 TEST_F(StageFlow, MissionStepsShareThePileTheScoreAndTheLimit) {
   Play(plainStage, {YellowStep(Turn, 2, 3), YellowStep(Turn, 30, 3), YellowStep(Turn, 30, 6)});
   const Handle<Ball> topBall = Board().ballList.back();
