@@ -7,6 +7,7 @@
 #include "commands.h"
 #include "data/language_tag.h"
 #include "shots/studio.h"
+#include "stage_range.h"
 
 namespace dw {
 namespace {
@@ -16,6 +17,8 @@ struct ShotsOptions {
   std::string language = "en";
   std::string size = "720x1280";
   std::string only;
+  std::string stages;  // In place of the screens, the openings of these.
+  int every = 1;
 };
 
 LanguageType ParseLanguage(const std::string& tag) {
@@ -42,11 +45,16 @@ void TakeShots(const ShotsOptions& options) {
   const Studio::Settings settings{ParseLanguage(options.language), *size, options.only};
 
   create_directories(options.folder);
-  Studio(settings, [&](std::string_view name, HeadlessGame& game) {
+  Studio studio(settings, [&](std::string_view name, HeadlessGame& game) {
     const std::filesystem::path file = options.folder / fmt::format("{}.png", name);
     game.Screenshot(file);
     fmt::print("{}\n", file.string());
-  }).RunAll();
+  });
+  if (!options.stages.empty()) {
+    const StageRange range = ParseStageRange(options.stages);
+    return ShootOpenings(studio, range.first, range.last, options.every);
+  }
+  studio.RunAll();
   CopySheets(options);
 }
 
@@ -59,6 +67,10 @@ void AddShotsCommand(CLI::App& app) {
   command.add_option("--lang", options->language, "A language tag, such as ko or zh-Hans");
   command.add_option("--size", options->size, "The size of the display, as WxH");
   command.add_option("--only", options->only, "Only the pictures whose names hold this word");
+  command.add_option("--stages", options->stages,
+                     "In place of the screens, how these stages open, such as 1-2000");
+  command.add_option("--every", options->every, "With --stages, one stage in so many")
+      ->check(CLI::PositiveNumber);
   command.callback([options] { TakeShots(*options); });
 }
 

@@ -47,4 +47,7 @@ void ShootProfile(Studio& studio);
 void ShootServices(Studio& studio);
 void ShootWell(Studio& studio);
 
+// The game's own stages from `first` to `last`, taking one in `every`, as each opens: "opening-N".
+void ShootOpenings(Studio& studio, int first, int last, int every);
+
 }  // namespace dw

@@ -35,13 +35,15 @@ HeadlessGame::Options StageWith(std::string_view fields) {
   return {.seed = 4, .stages = HeadlessGame::Stages(StageText(ReadLessons(entry)))};
 }
 
-Well& OpenWell(HeadlessGame& game) {
-  game.EnterStage(stageNum);
+Well& OpenWell(HeadlessGame& game, int stage) {
+  game.EnterStage(stage);
   Well& well = GameMaster::GetInstance()->well;
   game.RunUntil([&] { return well.board.IsTakingInput(); });
   game.Run(1.5f);
   return well;
 }
+
+Well& OpenWell(HeadlessGame& game) { return OpenWell(game, stageNum); }
 
 Ball& BallNearest(const Well& well, Vec2 point) {
   BallList balls = PiecesInView(well);
@@ -92,7 +94,15 @@ void ShootWell(Studio& studio) {
   ShootStroke(studio);
   ShootBlasts(studio);
   for (const auto& [name, fields] : crowds) {
-    studio.Shot(fmt::format("well-{}", name), StageWith(fields), OpenWell);
+    studio.Shot(fmt::format("well-{}", name), StageWith(fields),
+                [](HeadlessGame& game) { OpenWell(game); });
+  }
+}
+
+void ShootOpenings(Studio& studio, int first, int last, int every) {
+  for (int stage = first; stage <= last; stage += every) {
+    studio.Shot(fmt::format("opening-{:04}", stage), {},
+                [stage](HeadlessGame& game) { OpenWell(game, stage); });
   }
 }
 
