@@ -156,6 +156,44 @@ TEST_F(LessonTest, GuidedLinksAreReallyDrawnAndNothingElseIsAccepted) {
   }
 }
 
+// The hand slides along the way that the stroke should take, from its first piece to its last.
+TEST_F(LessonTest, TheHandOfAGuidedLinkRunsBetweenItsOwnTwoPieces) {
+  const auto numbered = [](int num) {
+    return [num](const Ball& ball) { return ball.IsColorBall() && ball.BallNum() == num; };
+  };
+  const auto saucer = [](const Ball& ball) { return ball.BallType() == BallType::UFO; };
+  using IsPiece = std::function<bool(const Ball&)>;
+  const std::tuple<int, TutorialStep, IsPiece, IsPiece> links[] = {
+      {1, TutorialStep::FirstLink, numbered(2), numbered(4)},
+      {16, TutorialStep::SaucerLink, saucer, numbered(2)},
+      {23, TutorialStep::WebLink, numbered(4), numbered(2)},
+      {32, TutorialStep::ReaperLink, numbered(17), numbered(21)},
+      {42, TutorialStep::JailLink, saucer, numbered(3)}};
+  for (const auto& [stageNum, step, isFrom, isTo] : links) {
+    SCOPED_TRACE(testing::Message() << "stage " << stageNum);
+    Enter(stageNum);
+    ReachGuidedLink(step);
+    std::vector<Vec2> path;
+    game->RunUntil([&] { return path.push_back(View().hand.glove.CanvasPosition()), false; }, 3.2f);
+
+    // The hand jumps back to the start of its way once it has reached the end.
+    std::size_t jump = 1;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+      if (Distance(path[i], path[i - 1]) > Distance(path[jump], path[jump - 1])) jump = i;
+    }
+    const auto nearest = [&](Vec2 point) {
+      const auto distance = [&](const Ball* ball) {
+        return Distance(Screen::WorldToCanvas(ball->Pos()), point);
+      };
+      std::vector<Ball*> pieces;
+      Board().ForEachPiece([&](Ball& ball) { pieces.push_back(&ball); });
+      return *std::ranges::min_element(pieces, {}, distance);
+    };
+    EXPECT_TRUE(isFrom(*nearest(path[jump])));
+    EXPECT_TRUE(isTo(*nearest(path[jump - 1])));
+  }
+}
+
 TEST_F(LessonTest, DemonstrationsAreReallyDrawnAndLeaveTheRealStageWhole) {
   const std::pair<int, TutorialStep> demonstrations[] = {{4, TutorialStep::BossDemoLink},
                                                          {15, TutorialStep::SaucerDemoLink}};
