@@ -120,8 +120,8 @@ void GameMaster::InitInfoUI() {
 }
 
 void GameMaster::AllowPlay() {
-  board.isPlayable = !UIManager::GetInstance()->IsActivedPausePopup() &&
-                     !PlayerInfoManager::GetInstance()->itemAdd.IsActivedItemAddPopup();
+  SetGamePlayable(!UIManager::GetInstance()->IsActivedPausePopup() &&
+                  !PlayerInfoManager::GetInstance()->itemAdd.IsActivedItemAddPopup());
 }
 
 void GameMaster::OnClickedPauseButton() {
@@ -139,10 +139,10 @@ void GameMaster::Pause() {
   UIManager::GetInstance()->pause.ShowGamePauseUI();
 }
 
+// A win can begin under the pause popup, as when a blast meets the last goal; the clock must not
+// run on through its bonus, which would cost the stars that the time left has earned.
 void GameMaster::Resume() {
-  // A win can begin under the pause popup, as when a blast meets the last goal; the clock must
-  // not run on through its bonus, which would cost the stars that the time left has earned.
-  board.isPlayable = !board.isStageClear;
+  SetGamePlayable(true);
   if (board.isTutorialMission) lessons.SetActiveTutorialFrame(true);
   UIManager::GetInstance()->pause.HideGamePauseUI();
 }

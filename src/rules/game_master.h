@@ -37,7 +37,9 @@ class GameMaster : public Manager<GameMaster> {
   // The reset at the start of every mission step.
   void Init();
 
-  void SetGamePlayable(bool isOn) { board.isPlayable = isOn; }
+  // Once a win or a ranked finish has begun, nothing but a continue, which first takes it back,
+  // makes the stage playable again: a popup closed over it must not set the clock running.
+  void SetGamePlayable(bool isOn) { board.isPlayable = isOn && !board.isStageClear; }
   // Makes the stage playable, unless a popup holds it and will do so when it closes.
   void AllowPlay();
   bool IsGameMode() const { return board.isGameMode; }

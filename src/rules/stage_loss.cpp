@@ -189,8 +189,8 @@ void StageLoss::ResumePlay() {
   BoardState& board = game.board;
   game.start.PlayGameMusic();
   if (board.limitType == LimitType::Turn) game.start.ShowStartUI();
-  game.SetGamePlayable(true);
   board.isStageClear = isDecided = false;
+  game.SetGamePlayable(true);
   board.isGameMode = true;
   UIManager::GetInstance()->shake.SetActiveForceButtonEffect(false);
   game.counters.StartScoreCounter();

@@ -187,17 +187,28 @@ TEST_F(StageFlow, TheClockWarnsStandsStillInAPauseAndRunsOnceAfterAContinue) {
   AwaitPopup(Ui().clear);
 }
 
-TEST_F(StageFlow, AWinThatBeginsUnderThePausePopupStopsTheClockForGood) {
-  Play(plainStage, {YellowStep(Time, 30, 99)});
-  Tap(Ui().status.pauseButton);
-  Master().goals.ChangeGoalCount(BallType::Yellow, 99);  // As a blast still under way does.
-  Master().goals.CheckCompleteAll();
-  const int leftTime = Board().leftTime;
-  Tap(Ui().pause.resumeButton);
-  game->Run(2.5f);
-  EXPECT_EQ(Board().leftTime, leftTime);
-  AwaitPopup(Ui().clear);
-  EXPECT_EQ(Board().leftTime, leftTime);
+TEST_F(StageFlow, AWinThatBeginsUnderAPopupStopsTheClockForGood) {
+  for (const bool isPause : {true, false}) {
+    SCOPED_TRACE(isPause ? "pause popup" : "item popup");
+    Play(plainStage, {YellowStep(Time, 30, 99)});
+    if (isPause) {
+      Tap(Ui().status.pauseButton);
+    } else {
+      Profile().itemAdd.ShowItemAddPopup(ItemType::Hammer);
+    }
+    Master().goals.ChangeGoalCount(BallType::Yellow, 99);  // As a blast still under way does.
+    Master().goals.CheckCompleteAll();
+    const int leftTime = Board().leftTime;
+    if (isPause) {
+      Tap(Ui().pause.resumeButton);
+    } else {
+      Profile().itemAdd.HideItemAddPopup();
+    }
+    game->Run(2.5f);
+    EXPECT_EQ(Board().leftTime, leftTime);
+    AwaitPopup(Ui().clear);
+    EXPECT_EQ(Board().leftTime, leftTime);
+  }
 }
 
 TEST_F(StageFlow, MissionStepsShareThePileTheScoreAndTheLimit) {
