@@ -139,8 +139,8 @@ void GameMaster::Pause() {
   UIManager::GetInstance()->pause.ShowGamePauseUI();
 }
 
-// A win can begin under the pause popup, as when a blast meets the last goal; the clock must not
-// run on through its bonus, which would cost the stars that the time left has earned.
+// A win can begin under the pause popup, as when a blast meets the last goal; resuming then
+// closes the popup and leaves the stage as the win has set it.
 void GameMaster::Resume() {
   SetGamePlayable(true);
   if (board.isTutorialMission) lessons.SetActiveTutorialFrame(true);
