@@ -31,7 +31,7 @@ constexpr float bannerHeight = 100;
 class TopBanner : public Node {
  public:
   explicit TopBanner(Node& parent) : Node(parent) {
-    Add<Shade>(Color::Hex(0x140C33), Vec2{Screen::maxSize.x, bannerHeight});
+    Add<Image>(ResourceManager::adBannerNightSprite, Vec2{Screen::maxSize.x, bannerHeight});
     Add<Image>(ResourceManager::adBannerSprite);
     slogan = &AddLabel(*this, {46, 2}, {450, 66}, Styles::Wrapped(Styles::Outlined(26)));
   }
