@@ -21,7 +21,7 @@ const json& Setting(const json& root, const std::string& name) {
 
 std::string Text(const json& root, const std::string& name) {
   const json& value = Setting(root, name);
-  if (!value.is_string() || value == "")
+  if (!value.is_string() || value.get_ref<const std::string&>().empty())
     throw std::runtime_error(fmt::format("{} must be a text that is not empty", name));
   return value;
 }

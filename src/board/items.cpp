@@ -1,7 +1,5 @@
 #include "board/items.h"
 
-#include <ranges>
-
 #include "board/lesson_rules.h"
 #include "board/piece_hits.h"
 #include "board/well.h"
@@ -133,9 +131,9 @@ void Items::Hammer(Ball& ball) {
 }
 
 void Items::BreakColor(BallType color) {
-  // A copy, since the balls that replace the broken ones join the list.
-  const BallList pieces = well.board.ballList;
-  for (Ball* ball : pieces | std::views::reverse) {
+  // A copy, from the last to the first, since the balls that replace the broken ones join the list.
+  const BallList& balls = well.board.ballList;
+  for (Ball* ball : BallList(balls.rbegin(), balls.rend())) {
     if (ball->BallType() != color || ball->IsDead()) continue;
     StripCovers(*ball);
     BreakBall(*ball);

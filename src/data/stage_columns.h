@@ -25,6 +25,7 @@ inline constexpr std::array<std::string_view, Index(SectorKind::End)> sectorColu
 // the 253 columns in order. A value is an int, a char or a LimitType; an array's entries share its
 // name. Columns 136 and up were added to an older layout, hence the arrays split in two.
 template <class Info, class Cell>
+// NOLINTNEXTLINE(readability-function-size): a line for each column reads best as one table.
 void ForEachColumn(Info& info, Cell&& cell) {
   const auto cells = [&](std::string_view name, auto&& values) {
     for (auto& value : values) cell(name, value);

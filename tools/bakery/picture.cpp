@@ -116,7 +116,7 @@ std::vector<Picture> LoadPictures(const Path& file) {
   std::ifstream in(file, std::ios::binary);
   std::vector<Picture> pictures;
   for (std::string name; std::getline(in, name) && !name.empty();) {
-    Picture& picture = pictures.emplace_back(Symbol{.name = name});
+    Picture& picture = pictures.emplace_back(Picture{.symbol = {.name = name}});
     TransferFields(picture,
                    [&](auto& field) { in.read(reinterpret_cast<char*>(&field), sizeof field); });
     picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);

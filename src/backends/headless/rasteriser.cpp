@@ -22,7 +22,7 @@ Color ToColor(const std::uint8_t* bytes) {
 
 void Put(Color color, std::uint8_t* bytes) {
   for (const float channel : {color.r, color.g, color.b, color.a}) {
-    *bytes++ = static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+    *bytes++ = static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
   }
 }
 

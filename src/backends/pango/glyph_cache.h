@@ -20,6 +20,7 @@ class GlyphCache {
     int size;          // Pixels to the em.
     int strokeHalves;  // Half pixels by which the shape is fattened.
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the defaulted comparison.
     auto operator<=>(const Key&) const = default;
   };
   struct Glyph {
