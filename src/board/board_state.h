@@ -50,9 +50,8 @@ struct BoardState {
     return isPlayable && isGameMode && !isWaitGameOver && !isWaitTurnDelay && !isStageClear;
   }
   bool IsRanked() const { return rankGameType != RankGameType::End; }
-  bool IsRankedByLink() const {
-    return rankGameType == RankGameType::TurnLink || rankGameType == RankGameType::TimeLink;
-  }
+  RankMeasure RankedBy() const { return MeasureOf(rankGameType); }
+  bool IsRankedByLink() const { return RankedBy() == RankMeasure::Link; }
 
   // Every random choice that affects play is drawn from here.
   Random rand;

@@ -265,7 +265,7 @@ Sequence ChainResolver::ComboCounter() {
 
 void ChainResolver::CountCombo() {
   BoardState& board = well.board;
-  const bool isRankedByCombo = board.rankGameType == RankGameType::Combo;
+  const bool isRankedByCombo = board.RankedBy() == RankMeasure::Combo;
   if (++board.comboCount > board.comboCountTemp) {
     board.comboCountTemp = board.comboCount;
     if (isRankedByCombo) well.screen.SetTargetRankCombo(board.comboCount);

@@ -81,6 +81,20 @@ enum class AdRequestType {
 // A ranked mode is played as stage `firstRankStage` plus its value; `End` is a normal stage.
 enum class RankGameType { TurnScore, TurnLink, TimeScore, TimeLink, Combo, End };
 
+// What a ranked mode's result is: its score, its longest link or its best combo.
+enum class RankMeasure { None, Score, Link, Combo };
+
+constexpr RankMeasure MeasureOf(RankGameType type) {
+  switch (type) {
+    case RankGameType::TurnScore:
+    case RankGameType::TimeScore: return RankMeasure::Score;
+    case RankGameType::TurnLink:
+    case RankGameType::TimeLink: return RankMeasure::Link;
+    case RankGameType::Combo: return RankMeasure::Combo;
+    default: return RankMeasure::None;
+  }
+}
+
 enum class LanguageType {
   English,
   Korean,
@@ -205,6 +219,8 @@ using DataMaster::KillEffectType;
 using DataMaster::LanguageType;
 using DataMaster::LimitType;
 using DataMaster::MapType;
+using DataMaster::MeasureOf;
 using DataMaster::RankGameType;
+using DataMaster::RankMeasure;
 
 }  // namespace dw

@@ -41,9 +41,9 @@ void RankGoal::SetLanguage(LanguageType language) {
 }
 
 void RankGoal::SetRankGameGoalUI(RankGameType type) {
-  score.node.SetActive(type == RankGameType::TurnScore || type == RankGameType::TimeScore);
-  link.node.SetActive(type == RankGameType::TurnLink || type == RankGameType::TimeLink);
-  combo.node.SetActive(type == RankGameType::Combo);
+  score.node.SetActive(MeasureOf(type) == RankMeasure::Score);
+  link.node.SetActive(MeasureOf(type) == RankMeasure::Link);
+  combo.node.SetActive(MeasureOf(type) == RankMeasure::Combo);
 }
 
 }  // namespace dw

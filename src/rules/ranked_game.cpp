@@ -19,39 +19,43 @@ void RankedGame::ResetRankScoreCountUI() {
 }
 
 void RankedGame::RefreshTargetRankScoreUI() {
-  const RankGameType mode = game.board.rankGameType;
-  const bool isScored = mode == RankGameType::TurnScore || mode == RankGameType::TimeScore;
   RankGoal& goal = UIManager::GetInstance()->rankGoal;
   goal.SetTargetRankScore(0);
-  goal.SetBestRankScore(isScored ? Record() : 0);
+  goal.SetBestRankScore(RecordIf(RankMeasure::Score));
 }
 
 void RankedGame::RefreshTargetRankLinkUI() {
   UIManager& ui = *UIManager::GetInstance();
-  const bool isLinked = game.board.IsRankedByLink();
   ui.rankGoal.SetTargetRankLink(0);
-  if (isLinked) {
+  if (game.board.IsRankedByLink()) {
     ui.linkGauge.SetActiveOverLinkGauge(true);
     ui.linkGauge.SetOverLinkGauge(0, DataMaster::matchSuccessCount);
     ui.linkGauge.SetOverLinkGaugeIconRank();
   }
-  ui.rankGoal.SetBestRankLink(isLinked ? Record() : 0);
+  ui.rankGoal.SetBestRankLink(RecordIf(RankMeasure::Link));
 }
 
 void RankedGame::RefreshTargetRankComboUI() {
   RankGoal& goal = UIManager::GetInstance()->rankGoal;
   goal.SetTargetRankCombo(0);
-  goal.SetBestRankCombo(game.board.rankGameType == RankGameType::Combo ? Record() : 0);
+  goal.SetBestRankCombo(RecordIf(RankMeasure::Combo));
 }
 
 int RankedGame::Value() const {
   const BoardState& board = game.board;
-  if (board.rankGameType == RankGameType::Combo) return board.comboCountTemp;
-  return board.IsRankedByLink() ? board.maxLinkCount : PlayerInfoManager::GetInstance()->Score();
+  switch (board.RankedBy()) {
+    case RankMeasure::Combo: return board.comboCountTemp;
+    case RankMeasure::Link: return board.maxLinkCount;
+    default: return PlayerInfoManager::GetInstance()->Score();
+  }
 }
 
 int RankedGame::Record() const {
   return PlayerInfoManager::GetInstance()->ranks.RankRecord(game.board.rankGameType);
+}
+
+int RankedGame::RecordIf(RankMeasure measure) const {
+  return game.board.RankedBy() == measure ? Record() : 0;
 }
 
 void RankedGame::FinishRankGame() { game.Start(PlayFinishRankGame()); }

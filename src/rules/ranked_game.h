@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/data_master.h"
 #include "platform/sequence.h"
 
 namespace dw {
@@ -26,6 +27,8 @@ class RankedGame {
   Sequence PlayFinishRankGame();
   int Value() const;
   int Record() const;
+  // The record, on the plate of the mode being played; every other plate shows nothing.
+  int RecordIf(RankMeasure measure) const;
 
   GameMaster& game;
 };
