@@ -11,6 +11,8 @@ struct Bitmap;
 struct Texture {
   const char* file = nullptr;  // Relative to the asset folder.
   const Bitmap* bitmap = nullptr;
+  // The same page with two thirds of the pixels, for a window too small to show more.
+  const char* smallFile = nullptr;
 };
 
 // A part of a texture, from 0 to 1; v0 is the top edge.

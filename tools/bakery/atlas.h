@@ -15,8 +15,9 @@ struct Atlas {
 
   Atlas(std::string name, std::vector<Picture> pictures, int pageSize);
 
-  // Relative to the asset folder.
-  std::string PageFile(size_t page) const;
+  // Relative to the asset folder. A small page has two thirds of the pixels of its page, for
+  // windows that are too small to show more.
+  std::string PageFile(size_t page, bool isSmall) const;
   void WritePages(const Path& assetFolder) const;
 
   std::string name;

@@ -7,7 +7,7 @@
 
 namespace dw::bakery {
 
-constexpr int longestSide = 2048;  // Of a picture with its padding, in pixels.
+constexpr int longestSide = 2046;  // Of a picture with its padding, in pixels; a multiple of six.
 constexpr int padding = 2;  // Pixels around each picture, so that filtering sees no neighbour.
 
 // A rendered symbol.

@@ -54,7 +54,8 @@ void WriteDeclarations(const std::vector<Path>& sheetFiles, const Path& folder) 
 void WriteDefinitions(const Atlas& atlas, const Path& file) {
   std::string code = preamble;
   for (size_t page = 0; page < atlas.pages.size(); ++page) {
-    code += fmt::format("const Texture atlasPage{}{{\"{}\"}};\n", page, atlas.PageFile(page));
+    code += fmt::format("const Texture atlasPage{}{{.file = \"{}\", .smallFile = \"{}\"}};\n", page,
+                        atlas.PageFile(page, false), atlas.PageFile(page, true));
   }
   std::vector<std::string> entries;
   for (size_t i = 0; i < atlas.pictures.size(); ++i) {

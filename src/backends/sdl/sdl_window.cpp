@@ -13,6 +13,9 @@ namespace {
 
 constexpr PixelSize smallestWindow{180, 320};
 constexpr float desktopShare = 0.9f;  // Leaves room for the title bar.
+// Most pictures are made for screens that show a canvas unit in one and a half pixels. Where a
+// unit has a pixel or less, the small pages, with two thirds of the pixels, look much the same.
+constexpr float smallPagesScale = 1;
 
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error("cannot " + what + ": " + SDL_GetError());
@@ -116,6 +119,9 @@ Bitmap SdlWindow::Render(const DrawList& frame) {
 }
 
 void SdlWindow::Draw(const DrawList& frame) {
+  const float pixelScale = std::min(static_cast<float>(frame.size.width) / Screen::canvasSize.x,
+                                    static_cast<float>(frame.size.height) / Screen::canvasSize.y);
+  textures->UseSmallPages(pixelScale <= smallPagesScale);
   SDL_RenderClear(renderer.get());
   for (const DrawBatch& batch : frame.batches) Draw(frame, batch);
   SDL_RenderSetClipRect(renderer.get(), nullptr);

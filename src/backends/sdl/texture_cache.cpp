@@ -14,7 +14,7 @@
 namespace dw {
 namespace {
 
-constexpr int pixelBudget = 24'000'000;  // A stage with its popups.
+constexpr int pixelBudget = 24'000'000;  // A stage with its popups, in full pages.
 constexpr int graceFrames = 120;         // What blinks or comes straight back is not loaded twice.
 
 template <class Function>
@@ -63,9 +63,10 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path assetFo
 SDL_Texture* TextureCache::Get(const Texture& texture) {
   Entry& entry = entries[&texture];
   if (!entry.copy && texture.bitmap) {
-    entry = Create(*texture.bitmap);
+    Create(*texture.bitmap, entry);
   } else if (!entry.copy) {
-    entry = Create(ReadPng(assetFolder / texture.file));
+    const char* file = isSmall && texture.smallFile ? texture.smallFile : texture.file;
+    Create(ReadPng(assetFolder / file), entry);
     AddHalvedLevel(renderer, entry.copy.get());
   } else if (texture.bitmap && texture.bitmap->revision != entry.revision) {
     UploadRows(entry.copy.get(), *texture.bitmap, entry.revision);
@@ -80,6 +81,14 @@ void TextureCache::Keep(const Texture& texture) {
   entries[&texture].isKept = true;
 }
 
+void TextureCache::UseSmallPages(bool small) {
+  if (small == isSmall) return;
+  isSmall = small;
+  for (auto& [texture, entry] : entries) {
+    if (texture->smallFile) entry = {.isKept = entry.isKept};
+  }
+}
+
 void TextureCache::EndFrame() {
   int pixelCount = 0;
   const Texture* stalest = nullptr;
@@ -90,16 +99,19 @@ void TextureCache::EndFrame() {
     stalest = texture;
     stalestFrame = entry.lastFrame;
   }
-  if (pixelCount > pixelBudget) entries.erase(stalest);
+  // Small pages take less of the budget, so that the same pages are kept either way.
+  if (pixelCount > (isSmall ? pixelBudget / 9 * 4 : pixelBudget)) entries.erase(stalest);
 }
 
-TextureCache::Entry TextureCache::Create(const Bitmap& bitmap) {
+void TextureCache::Create(const Bitmap& bitmap, Entry& entry) {
   const auto [width, height] = bitmap.size;
   SDL_Texture* copy =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!copy) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
   SDL_UpdateTexture(copy, nullptr, bitmap.pixels.data(), 4 * width);
-  return {{copy, SDL_DestroyTexture}, width * height, bitmap.revision};
+  entry.copy = {copy, SDL_DestroyTexture};
+  entry.pixelCount = width * height;
+  entry.revision = bitmap.revision;
 }
 
 }  // namespace dw

@@ -21,6 +21,9 @@ class TextureCache {
   SDL_Texture* Get(const Texture& texture);
   // Loads the texture now, and never drops it.
   void Keep(const Texture& texture);
+  // Whether pages are loaded in their small form from now on. What is loaded already is loaded
+  // again when it is next drawn.
+  void UseSmallPages(bool small);
   void EndFrame();
 
  private:
@@ -32,12 +35,13 @@ class TextureCache {
     bool isKept = false;
   };
 
-  Entry Create(const Bitmap& bitmap);
+  void Create(const Bitmap& bitmap, Entry& entry);
 
   SDL_Renderer* renderer;
   std::filesystem::path assetFolder;
   std::map<const Texture*, Entry> entries;
   long frame = 0;
+  bool isSmall = false;
 };
 
 }  // namespace dw
