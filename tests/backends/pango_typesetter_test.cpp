@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/drawing.h"
 
@@ -80,6 +81,28 @@ TEST_F(PangoTypesetterTest, ATextThatFillsThePageKeepsNoVoidGlyph) {
   }
   const TextLayout again = Set("ABCDEFGH", {9000, 900}, style);
   EXPECT_EQ(layout.quads.at(0).uv.v0, again.quads.at(0).uv.v0);
+
+  // The page grew on the way, and the glyph is where its corners say: a new cache, with its glyph
+  // in another place, shows the same pixels.
+  PangoTypesetter fresh;
+  const GlyphQuad& grown = again.quads.back();
+  const TextLayout alone = fresh.Layout({"H", style, {9000, 900}, "en"});
+  const GlyphQuad& first = alone.quads.back();
+  const auto pixels = [](const GlyphQuad& quad) {
+    const Bitmap& page = *quad.texture->bitmap;
+    const auto at = [](float share, int size) {
+      return static_cast<int>(std::lround(share * size));
+    };
+    std::vector<std::uint8_t> alphas;
+    for (int y = at(quad.uv.v0, page.size.height); y < at(quad.uv.v1, page.size.height); ++y) {
+      for (int x = at(quad.uv.u0, page.size.width); x < at(quad.uv.u1, page.size.width); ++x) {
+        alphas.push_back(page.pixels.at(std::size_t{4} * (y * page.size.width + x) + 3));
+      }
+    }
+    return alphas;
+  };
+  EXPECT_NE(grown.texture->bitmap->size, first.texture->bitmap->size);
+  EXPECT_EQ(pixels(grown), pixels(first));
 }
 
 }  // namespace

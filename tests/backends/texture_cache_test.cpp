@@ -13,7 +13,7 @@ void WriteClearPng(int width, const std::filesystem::path& file) {
 }
 
 // A renderer that draws into memory needs no window.
-TEST(TextureCacheTest, ASmallWindowLoadsTheSmallPagesUntilItGrows) {
+TEST(TextureCacheTest, LoadsEachPageInTheFormThatFitsTheWindow) {
   const auto folder = std::filesystem::temp_directory_path() /
                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::filesystem::create_directories(folder);
@@ -42,6 +42,13 @@ TEST(TextureCacheTest, ASmallWindowLoadsTheSmallPagesUntilItGrows) {
     EXPECT_EQ(widthOf(lone), 3);
     cache.UseSmallPages(false);
     EXPECT_EQ(widthOf(page), 6);
+
+    // A page made in memory is made again when it grows.
+    Bitmap grower{{3, 2}, std::vector<std::uint8_t>(24)};
+    const Texture made{.bitmap = &grower};
+    EXPECT_EQ(widthOf(made), 3);
+    grower = {{5, 2}, std::vector<std::uint8_t>(40), 1};
+    EXPECT_EQ(widthOf(made), 5);
   }
   std::filesystem::remove_all(folder);
 }

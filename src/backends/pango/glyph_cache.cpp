@@ -8,7 +8,8 @@
 namespace dw {
 namespace {
 
-constexpr PixelSize pageSize{2048, 1024};
+constexpr int pageWidth = 2048;
+constexpr int tallestPage = 1024;
 constexpr int margin = 1;  // Clear pixels around each glyph, for filtering.
 
 using Mask = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
@@ -57,22 +58,25 @@ GlyphCache::Glyph GlyphCache::Rasterise(const Key& key) {
   const Vec2 max{std::ceil((ink.x + ink.width) * toPixels + reach),
                  std::ceil((ink.y + ink.height) * toPixels + reach)};
   const PixelSize size{static_cast<int>(max.x - min.x), static_cast<int>(max.y - min.y)};
-  if (size.width > pageSize.width || size.height > pageSize.height) return {};
+  if (size.width > pageWidth || size.height > tallestPage) return {};
 
   const Spot spot = Reserve(size);
   Stamp(DrawMask(key, size, -min).get(), spot);
-  const float u = 1.0f / pageSize.width, v = 1.0f / pageSize.height;
+  const float u = 1.0f / pageWidth, v = 1.0f / pageHeight;
   const auto em = static_cast<float>(key.size);
   return {&texture,
           {Vec2{min.x, -max.y} / em, Vec2{max.x, -min.y} / em},
           {spot.x * u, spot.y * v, (spot.x + size.width) * u, (spot.y + size.height) * v}};
 }
 
+// A full page grows, until it is as tall as it may be; after that it starts again empty. Either way
+// the glyphs on it move, so every text is set again.
 GlyphCache::Spot GlyphCache::Reserve(PixelSize size) {
-  if (cursor.x + size.width > pageSize.width) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
-  if (cursor.y + size.height > pageSize.height) {
+  if (cursor.x + size.width > pageWidth) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
+  if (cursor.y + size.height > pageHeight) {
     Forget();
     ++generation;
+    pageHeight = std::min(2 * pageHeight, tallestPage);
   }
   rowHeight = std::max(rowHeight, size.height);
   return {std::exchange(cursor.x, cursor.x + size.width), cursor.y};
@@ -80,15 +84,15 @@ GlyphCache::Spot GlyphCache::Reserve(PixelSize size) {
 
 // Every glyph brings its own clear margin, so a new generation needs no wiping.
 void GlyphCache::Stamp(cairo_surface_t* mask, Spot spot) {
-  page.size = pageSize;
-  page.pixels.resize(std::size_t{4} * pageSize.width * pageSize.height);
-  page.rowRevisions.resize(pageSize.height);
+  page.size = {pageWidth, pageHeight};
+  page.pixels.resize(std::size_t{4} * pageWidth * pageHeight);
+  page.rowRevisions.resize(pageHeight);
   ++page.revision;
 
   const int width = cairo_image_surface_get_width(mask);
   const std::uint8_t* coverage = cairo_image_surface_get_data(mask);
   for (int y = spot.y; y < spot.y + cairo_image_surface_get_height(mask); ++y) {
-    std::uint8_t* row = &page.pixels[std::size_t{4} * (y * pageSize.width + spot.x)];
+    std::uint8_t* row = &page.pixels[std::size_t{4} * (y * pageWidth + spot.x)];
     std::fill_n(row, 4 * width, 255);
     for (int x = 0; x < width; ++x) row[4 * x + 3] = coverage[x];
     coverage += cairo_image_surface_get_stride(mask);

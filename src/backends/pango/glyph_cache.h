@@ -9,7 +9,8 @@
 namespace dw {
 
 // Keeps every glyph in use on one texture, so that all text can be drawn in one batch. When the
-// page is full the cache forgets everything and begins a new generation.
+// page is full the cache forgets everything and begins a new generation, on a taller page if it
+// may grow.
 class GlyphCache {
  public:
   static constexpr float fontSize = 64;  // Of every font that is handed in.
@@ -50,6 +51,7 @@ class GlyphCache {
   const Texture texture{.bitmap = &page};
   std::map<Key, Glyph> glyphs;  // Each key holds a reference to its font.
   int generation = 0;
+  int pageHeight = 512;  // It grows to twice this when it fills.
   Spot cursor{};  // Glyphs are set in rows, left to right.
   int rowHeight = 0;
 };

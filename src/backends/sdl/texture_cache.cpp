@@ -62,6 +62,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path assetFo
 
 SDL_Texture* TextureCache::Get(const Texture& texture) {
   Entry& entry = entries[&texture];
+  if (texture.bitmap && texture.bitmap->size != entry.size) entry.copy.reset();  // It grew.
   if (!entry.copy && texture.bitmap) {
     Create(*texture.bitmap, entry);
   } else if (!entry.copy) {
@@ -94,7 +95,7 @@ void TextureCache::EndFrame() {
   const Texture* stalest = nullptr;
   long stalestFrame = ++frame - graceFrames;
   for (const auto& [texture, entry] : entries) {
-    pixelCount += entry.pixelCount;
+    pixelCount += entry.size.width * entry.size.height;
     if (entry.isKept || entry.lastFrame >= stalestFrame) continue;
     stalest = texture;
     stalestFrame = entry.lastFrame;
@@ -110,7 +111,7 @@ void TextureCache::Create(const Bitmap& bitmap, Entry& entry) {
   if (!copy) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
   SDL_UpdateTexture(copy, nullptr, bitmap.pixels.data(), 4 * width);
   entry.copy = {copy, SDL_DestroyTexture};
-  entry.pixelCount = width * height;
+  entry.size = bitmap.size;
   entry.revision = bitmap.revision;
 }
 

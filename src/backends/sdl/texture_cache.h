@@ -29,7 +29,7 @@ class TextureCache {
  private:
   struct Entry {
     std::shared_ptr<SDL_Texture> copy;
-    int pixelCount = 0;
+    PixelSize size;
     int revision = 0;
     long lastFrame = 0;
     bool isKept = false;
