@@ -52,7 +52,7 @@ class GlyphCache {
   std::map<Key, Glyph> glyphs;  // Each key holds a reference to its font.
   int generation = 0;
   int pageHeight = 512;  // It grows to twice this when it fills.
-  Spot cursor{};  // Glyphs are set in rows, left to right.
+  Spot cursor{};         // Glyphs are set in rows, left to right.
   int rowHeight = 0;
 };
 
