@@ -122,6 +122,7 @@ void SdlWindow::Draw(const DrawList& frame) {
   const float pixelScale = std::min(static_cast<float>(frame.size.width) / Screen::canvasSize.x,
                                     static_cast<float>(frame.size.height) / Screen::canvasSize.y);
   textures->UseSmallPages(pixelScale <= smallPagesScale);
+  textures->BeginFrame(frame);
   SDL_RenderClear(renderer.get());
   for (const DrawBatch& batch : frame.batches) Draw(frame, batch);
   SDL_RenderSetClipRect(renderer.get(), nullptr);

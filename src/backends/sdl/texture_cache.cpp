@@ -14,8 +14,7 @@
 namespace dw {
 namespace {
 
-constexpr int pixelBudget = 24'000'000;  // A stage with its popups, in full pages.
-constexpr int graceFrames = 120;         // What blinks or comes straight back is not loaded twice.
+constexpr int graceFrames = 120;  // What blinks or comes straight back is not loaded twice.
 
 template <class Function>
 Function* GlFunction(const char* name) {
@@ -51,8 +50,9 @@ void UploadRows(SDL_Texture* texture, const Bitmap& bitmap, int sinceRevision) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path assetFolder)
-    : renderer(renderer), assetFolder(std::move(assetFolder)) {
+TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path assetFolder,
+                           int pixelBudget)
+    : renderer(renderer), assetFolder(std::move(assetFolder)), pixelBudget(pixelBudget) {
 #ifdef __GLIBC__
   // Otherwise decoded pages come from the heap, which never gives their memory back.
   constexpr int largeBlockBytes = 1 << 20;
@@ -62,7 +62,10 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path assetFo
 
 SDL_Texture* TextureCache::Get(const Texture& texture) {
   Entry& entry = entries[&texture];
-  if (texture.bitmap && texture.bitmap->size != entry.size) entry.copy.reset();  // It grew.
+  if (texture.bitmap && texture.bitmap->size != entry.size) {  // It grew.
+    entry.copy.reset();
+    entry.size = {};
+  }
   if (!entry.copy && texture.bitmap) {
     Create(*texture.bitmap, entry);
   } else if (!entry.copy) {
@@ -90,22 +93,48 @@ void TextureCache::UseSmallPages(bool small) {
   }
 }
 
-void TextureCache::EndFrame() {
-  int pixelCount = 0;
-  const Texture* stalest = nullptr;
-  long stalestFrame = ++frame - graceFrames;
-  for (const auto& [texture, entry] : entries) {
-    pixelCount += entry.size.width * entry.size.height;
-    if (entry.isKept || entry.lastFrame >= stalestFrame) continue;
-    stalest = texture;
-    stalestFrame = entry.lastFrame;
+void TextureCache::BeginFrame(const DrawList& list) {
+  for (const DrawBatch& batch : list.batches) {
+    if (batch.texture) entries[batch.texture].lastFrame = frame;
   }
-  // Small pages take less of the budget, so that the same pages are kept either way.
-  if (pixelCount > (isSmall ? pixelBudget / 9 * 4 : pixelBudget)) entries.erase(stalest);
+  isDrawing = true;
+}
+
+void TextureCache::EndFrame() {
+  isDrawing = false;
+  ++frame;
+  if (LoadedPixels() > Budget()) DropStalest(frame - graceFrames);
+}
+
+int TextureCache::Budget() const {
+  // Small pages take less of it, so that the same pages are kept either way.
+  return isSmall ? pixelBudget / 9 * 4 : pixelBudget;
+}
+
+int TextureCache::LoadedPixels() const {
+  int pixelCount = 0;
+  for (const auto& [texture, entry] : entries) pixelCount += entry.size.width * entry.size.height;
+  return pixelCount;
+}
+
+bool TextureCache::DropStalest(long drawnBefore) {
+  auto stalest = entries.end();
+  for (auto item = entries.begin(); item != entries.end(); ++item) {
+    const Entry& entry = item->second;
+    if (!entry.copy || entry.isKept || entry.lastFrame >= drawnBefore) continue;
+    if (stalest == entries.end() || entry.lastFrame < stalest->second.lastFrame) stalest = item;
+  }
+  if (stalest == entries.end()) return false;
+  entries.erase(stalest);
+  return true;
 }
 
 void TextureCache::Create(const Bitmap& bitmap, Entry& entry) {
   const auto [width, height] = bitmap.size;
+  // While a frame is drawn, room is made first, so that a new scene's pages do not join those of
+  // the old one.
+  while (isDrawing && LoadedPixels() + width * height > Budget() && DropStalest(frame)) {
+  }
   SDL_Texture* copy =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!copy) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());

@@ -11,11 +11,14 @@ struct SDL_Texture;
 
 namespace dw {
 
-// A renderer's copies of the textures. Each is loaded when it is first drawn; beyond a budget, the
-// one that has gone undrawn the longest is dropped.
+// A renderer's copies of the textures. Each is loaded when it is first drawn. Beyond a budget, the
+// one that has gone undrawn the longest is dropped: at once if a page that is drawn now needs the
+// room, or else once it has gone undrawn for a while.
 class TextureCache {
  public:
-  TextureCache(SDL_Renderer* renderer, std::filesystem::path assetFolder);
+  // The budget is in pixels of full pages; the default holds a stage with its popups.
+  TextureCache(SDL_Renderer* renderer, std::filesystem::path assetFolder,
+               int pixelBudget = 24'000'000);
 
   // Throws if the texture cannot be loaded.
   SDL_Texture* Get(const Texture& texture);
@@ -24,7 +27,10 @@ class TextureCache {
   // Whether pages are loaded in their small form from now on. What is loaded already is loaded
   // again when it is next drawn.
   void UseSmallPages(bool small);
+  // Around the drawing of each frame. No page that the frame draws is dropped to make room.
+  void BeginFrame(const DrawList& list);
   void EndFrame();
+  int LoadedPixels() const;
 
  private:
   struct Entry {
@@ -36,11 +42,16 @@ class TextureCache {
   };
 
   void Create(const Bitmap& bitmap, Entry& entry);
+  int Budget() const;
+  // Of the pages last drawn before the given frame. Returns whether there was one.
+  bool DropStalest(long drawnBefore);
 
   SDL_Renderer* renderer;
   std::filesystem::path assetFolder;
+  int pixelBudget;
   std::map<const Texture*, Entry> entries;
   long frame = 0;
+  bool isDrawing = false;
   bool isSmall = false;
 };
 
