@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -14,6 +16,7 @@
 namespace dw {
 namespace {
 
+constexpr int bandRows = 64;      // Of a page that is being loaded.
 constexpr int graceFrames = 120;  // What blinks or comes straight back is not loaded twice.
 
 template <class Function>
@@ -67,11 +70,13 @@ SDL_Texture* TextureCache::Get(const Texture& texture) {
     entry.size = {};
   }
   if (!entry.copy && texture.bitmap) {
-    Create(*texture.bitmap, entry);
+    const Bitmap& bitmap = *texture.bitmap;
+    auto copy = Create(bitmap.size);
+    SDL_UpdateTexture(copy.get(), nullptr, bitmap.pixels.data(), 4 * bitmap.size.width);
+    entry.revision = bitmap.revision;
+    Place(std::move(copy), bitmap.size, entry);
   } else if (!entry.copy) {
-    const char* file = isSmall && texture.smallFile ? texture.smallFile : texture.file;
-    Create(ReadPng(assetFolder / file), entry);
-    AddHalvedLevel(renderer, entry.copy.get());
+    Load(isSmall && texture.smallFile ? texture.smallFile : texture.file, entry);
   } else if (texture.bitmap && texture.bitmap->revision != entry.revision) {
     UploadRows(entry.copy.get(), *texture.bitmap, entry.revision);
     entry.revision = texture.bitmap->revision;
@@ -129,19 +134,36 @@ bool TextureCache::DropStalest(long drawnBefore) {
   return true;
 }
 
-void TextureCache::Create(const Bitmap& bitmap, Entry& entry) {
-  const auto [width, height] = bitmap.size;
+// A band at a time, so that the page is whole only on the renderer's side.
+void TextureCache::Load(const char* file, Entry& entry) {
+  PngRows rows(assetFolder / file);
+  const auto [width, height] = rows.Size();
+  auto copy = Create(rows.Size());
+  std::vector<std::uint8_t> band(std::size_t{4} * width * bandRows);
+  for (int top = 0; top < height; top += bandRows) {
+    const int count = std::min(bandRows, height - top);
+    rows.Read({band.data(), std::size_t{4} * width * count});
+    const SDL_Rect area{0, top, width, count};
+    SDL_UpdateTexture(copy.get(), &area, band.data(), 4 * width);
+  }
+  AddHalvedLevel(renderer, copy.get());
+  Place(std::move(copy), rows.Size(), entry);
+}
+
+std::shared_ptr<SDL_Texture> TextureCache::Create(PixelSize size) {
   // While a frame is drawn, room is made first, so that a new scene's pages do not join those of
   // the old one.
-  while (isDrawing && LoadedPixels() + width * height > Budget() && DropStalest(frame)) {
+  while (isDrawing && LoadedPixels() + size.width * size.height > Budget() && DropStalest(frame)) {
   }
-  SDL_Texture* copy =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                        size.width, size.height);
   if (!copy) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
-  SDL_UpdateTexture(copy, nullptr, bitmap.pixels.data(), 4 * width);
-  entry.copy = {copy, SDL_DestroyTexture};
-  entry.size = bitmap.size;
-  entry.revision = bitmap.revision;
+  return {copy, SDL_DestroyTexture};
+}
+
+void TextureCache::Place(std::shared_ptr<SDL_Texture> copy, PixelSize size, Entry& entry) {
+  entry.copy = std::move(copy);
+  entry.size = size;
 }
 
 }  // namespace dw
