@@ -71,10 +71,10 @@ SDL_Texture* TextureCache::Get(const Texture& texture) {
   }
   if (!entry.copy && texture.bitmap) {
     const Bitmap& bitmap = *texture.bitmap;
-    auto copy = Create(bitmap.size);
-    SDL_UpdateTexture(copy.get(), nullptr, bitmap.pixels.data(), 4 * bitmap.size.width);
+    entry.copy = Create(bitmap.size);
+    SDL_UpdateTexture(entry.copy.get(), nullptr, bitmap.pixels.data(), 4 * bitmap.size.width);
+    entry.size = bitmap.size;
     entry.revision = bitmap.revision;
-    Place(std::move(copy), bitmap.size, entry);
   } else if (!entry.copy) {
     Load(isSmall && texture.smallFile ? texture.smallFile : texture.file, entry);
   } else if (texture.bitmap && texture.bitmap->revision != entry.revision) {
@@ -147,7 +147,8 @@ void TextureCache::Load(const char* file, Entry& entry) {
     SDL_UpdateTexture(copy.get(), &area, band.data(), 4 * width);
   }
   AddHalvedLevel(renderer, copy.get());
-  Place(std::move(copy), rows.Size(), entry);
+  entry.copy = std::move(copy);
+  entry.size = rows.Size();
 }
 
 std::shared_ptr<SDL_Texture> TextureCache::Create(PixelSize size) {
@@ -159,11 +160,6 @@ std::shared_ptr<SDL_Texture> TextureCache::Create(PixelSize size) {
                                         size.width, size.height);
   if (!copy) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
   return {copy, SDL_DestroyTexture};
-}
-
-void TextureCache::Place(std::shared_ptr<SDL_Texture> copy, PixelSize size, Entry& entry) {
-  entry.copy = std::move(copy);
-  entry.size = size;
 }
 
 }  // namespace dw

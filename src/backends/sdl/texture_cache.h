@@ -43,7 +43,6 @@ class TextureCache {
 
   void Load(const char* file, Entry& entry);
   std::shared_ptr<SDL_Texture> Create(PixelSize size);
-  static void Place(std::shared_ptr<SDL_Texture> copy, PixelSize size, Entry& entry);
   int Budget() const;
   // Of the pages last drawn before the given frame. Returns whether there was one.
   bool DropStalest(long drawnBefore);
