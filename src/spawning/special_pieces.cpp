@@ -14,7 +14,6 @@ constexpr float saucerEntryY = 6;
 constexpr std::array<float, 5> saucerEntryX = {0, -1, 1, -2, 2};
 constexpr Vec2 bossEntry{0, 4};
 constexpr float nextTimeBombDelay = 0.2f;
-constexpr int timeBombGroupCount = 3;
 
 // A gift bomb keeps off the bottom row, where it would be buried.
 constexpr int firstBombSite = 7;

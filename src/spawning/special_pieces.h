@@ -32,6 +32,7 @@ class SpecialPieces {
   Ball* CreateReaperBall(const PerColor<bool>& isMarked, int reaperLockCount, int reaperTypeNum);
   Ball* CreateBossBall();
 
+  static constexpr int timeBombGroupCount = 3;
   // Whether a time-bomb entry names one of the three groups of five colours.
   static bool IsTimeBombEntry(int typeIndex);
 
@@ -51,7 +52,7 @@ class SpecialPieces {
 
   // By group.
   std::array<int, 2> ufoHpMaxs{}, ufoCoverHpMaxs{};
-  std::array<int, 3> bombCountDown{};
+  std::array<int, timeBombGroupCount> bombCountDown{};
 
  private:
   Ball* CreateSaucer(int typeIndex, const std::array<int, 2>& hpMaxs);

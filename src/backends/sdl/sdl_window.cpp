@@ -119,9 +119,7 @@ Bitmap SdlWindow::Render(const DrawList& frame) {
 }
 
 void SdlWindow::Draw(const DrawList& frame) {
-  const float pixelScale = std::min(static_cast<float>(frame.size.width) / Screen::canvasSize.x,
-                                    static_cast<float>(frame.size.height) / Screen::canvasSize.y);
-  textures->UseSmallPages(pixelScale <= smallPagesScale);
+  textures->UseSmallPages(Screen(frame.size).PixelScale() <= smallPagesScale);
   textures->BeginFrame(frame);
   SDL_RenderClear(renderer.get());
   for (const DrawBatch& batch : frame.batches) Draw(frame, batch);
